@@ -4,7 +4,6 @@
 
 #include "count.h"
 #include "pace_product.h"
-#include "spin.h"
 
 namespace {
 
@@ -89,7 +88,7 @@ void zorvane::pass() {
 // The pause after each frame: a busy count from 0 up to k, then one yield.
 // The count is the only pacing, so the pace follows k and the processor.
 void zorvane::delay() {
-  countTo(k, spinOnce);
+  countTo(k, iterationWork_);
   platform_.yieldToEvents();
 }
 

@@ -6,6 +6,7 @@
 #include "picture.h"
 #include "picture_events.h"
 #include "platform.h"
+#include "spin.h"
 #include "tagged_value.h"
 
 // The viewer's one window: its motion state, the frame store, the activation
@@ -16,7 +17,12 @@ class zorvane final : public PictureEvents {
  public:
   static constexpr int kFrameCount = 24;
 
-  explicit zorvane(Platform& platform) : platform_(platform) {}
+  // The work of one iteration of the pause's count: the fixed spin in the
+  // program, a counter in tests.
+  using IterationWork = void (*)();
+
+  explicit zorvane(Platform& platform, IterationWork iterationWork = spinOnce)
+      : platform_(platform), iterationWork_(iterationWork) {}
 
   // Fills the frame store, showing frame 0 at once, sets the starting
   // motion and plays forever. Ends only with the program.
@@ -54,4 +60,5 @@ class zorvane final : public PictureEvents {
   [[noreturn]] void quit();
 
   Platform& platform_;
+  IterationWork iterationWork_;
 };
