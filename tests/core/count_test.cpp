@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "spin.h"
+
 namespace {
 
 TEST(Count, IterationsFollowTheEndFractionIncluded) {
@@ -28,6 +32,22 @@ TEST(Count, IterationsFollowTheEndFractionIncluded) {
     EXPECT_EQ(counter.integer(), c.iterations) << c.name;
     EXPECT_EQ(counter.kind(), TaggedValue::Kind::Int32) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The spin of the program's pause really runs once per iteration, whatever
+// the optimiser does: its state advances by exactly that many steps.
+TEST(Count, SpinWorkRunsOncePerIteration) {
+  spinState = 12345U;
+  countTo(TaggedValue::single(999.75F), spinOnce);  // 1,000 iterations
+  std::uint32_t expected = 12345U;
+  for (int step = 0; step < 1000 * kSpinSteps; ++step) {
+    expected = expected * 1664525U + 1013904223U;
+  }
+  EXPECT_EQ(spinState, expected);
 }
 
 }  // namespace
