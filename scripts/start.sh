@@ -2,7 +2,12 @@
 # Builds the viewer and starts it on the user's display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ -z "${DISPLAY:-}" ]; then
+  echo "zuk-rack-vcr: no display: DISPLAY is not set; start it from a desktop session" >&2
+  exit 1
+fi
 . scripts/ensure-packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
-echo "zuk-rack-vcr: the viewer's window is not built yet; only the tests run so far" >&2
-exit 1
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$(nproc)" --target zuk-rack-vcr >/dev/null
+exec build/zuk-rack-vcr

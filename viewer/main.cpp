@@ -1,0 +1,38 @@
+// ZUK-rack VCR: builds window `zorvane` from its description and starts it.
+#include <cstdlib>
+#include <iostream>
+
+#include "embedded_frames.h"
+#include "startup_error.h"
+#include "window_description.h"
+#include "x11_platform.h"
+#include "zorvane.h"
+
+namespace {
+
+WindowDescription describeWindow() {
+  return {
+      .title = "   ZUK-rack VCR  (vibration-free as six-in-line, long dwell at TDC, low slider speed)"
+               "       Use:  . , + - / * mouse , .      ESC to Quit",
+      .innerWidth = 703,
+      .innerHeight = 702,
+      .areaHeight = 768,
+      .edgeWidth = 2,
+      .holderPictures = embeddedFrames(),
+  };
+}
+
+}  // namespace
+
+int main() {
+  try {
+    X11Platform platform(describeWindow());
+    zorvane window(platform);
+    platform.setEvents(window);
+    platform.show();
+    window.Activate();
+  } catch (const StartupError& error) {
+    std::cerr << "zuk-rack-vcr: " << error.what() << std::endl;
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "frame_memory.h"
+
+// A frame picture that could not be decoded: the holder that carries it
+// (1 for `Image1`) and, in what(), the decoder's own words.
+class FrameDecodeError : public std::runtime_error {
+ public:
+  FrameDecodeError(int holder, const std::string& message)
+      : std::runtime_error(message), holder(holder) {}
+  int holder;
+};
+
+// One decoded frame inside the frame memory: 32-bit pixels in the order
+// blue, green, red, unused.
+struct DecodedFrame {
+  std::size_t offset;  // of its first row in the frame memory
+  int width;
+  int height;
+  std::size_t rowBytes;
+};
+
+// All frame pictures, decoded once into one block of frame memory.
+class DecodedFrames {
+ public:
+  // Decodes every file in `jpegs`, on as many threads as there are
+  // processors. Throws FrameDecodeError naming the first holder, in holder
+  // order, whose file failed.
+  explicit DecodedFrames(std::span<const std::span<const std::uint8_t>> jpegs);
+
+  const std::vector<DecodedFrame>& frames() const { return frames_; }
+  FrameMemory& memory() { return *memory_; }
+
+ private:
+  std::vector<DecodedFrame> frames_;
+  std::unique_ptr<FrameMemory> memory_;
+};

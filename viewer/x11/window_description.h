@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// What the platform builds the window from.
+struct WindowDescription {
+  std::string title;  // Latin-1
+  int innerWidth;     // the window's inner area, in pixels
+  int innerHeight;
+  int areaHeight;     // the picture area: as wide as the inner area, aligned to its top
+  int edgeWidth;      // the picture area's sunken edge
+  std::vector<std::span<const std::uint8_t>> holderPictures;  // JPEG files; the first is `Image1`'s
+};

@@ -1,0 +1,69 @@
+#include "window_properties.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+// _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+constexpr long kMotifFunctionsAndDecorations = 1L | 2L;
+constexpr long kMotifFunctionMove = 4L;
+constexpr long kMotifDecorateBorder = 2L;
+constexpr long kMotifDecorateTitle = 8L;
+
+}  // namespace
+
+void setTitle(Display* display, Window window, const std::string& latin1Title) {
+  XStoreName(display, window, latin1Title.c_str());
+  std::string utf8;
+  for (const char c : latin1Title) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (code >> 6));
+      utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
+                  XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
+}
+
+void setFixedGeometry(Display* display, Window window, int x, int y, int width, int height) {
+  XSizeHints* hints = XAllocSizeHints();
+  hints->flags = USPosition | PPosition | PSize | PMinSize | PMaxSize | PWinGravity;
+  hints->x = x;
+  hints->y = y;
+  hints->width = hints->min_width = hints->max_width = width;
+  hints->height = hints->min_height = hints->max_height = height;
+  hints->win_gravity = CenterGravity;
+  XSetWMNormalHints(display, window, hints);
+  XFree(hints);
+}
+
+void setTitleAndBorderOnly(Display* display, Window window) {
+  const std::array<long, 5> hints = {kMotifFunctionsAndDecorations, kMotifFunctionMove,
+                                     kMotifDecorateBorder | kMotifDecorateTitle, 0, 0};
+  const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(display, window, motif, motif, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(hints.data()), static_cast<int>(hints.size()));
+}
+
+void setTakesFocus(Display* display, Window window) {
+  XWMHints* hints = XAllocWMHints();
+  hints->flags = InputHint | StateHint;
+  hints->input = True;
+  hints->initial_state = NormalState;
+  XSetWMHints(display, window, hints);
+  XFree(hints);
+}
+
+void setProtocols(Display* display, Window window) {
+  std::array<Atom, 2> protocols = {XInternAtom(display, "WM_DELETE_WINDOW", False),
+                                   XInternAtom(display, "_NET_WM_PING", False)};
+  XSetWMProtocols(display, window, protocols.data(), static_cast<int>(protocols.size()));
+}

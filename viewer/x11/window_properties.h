@@ -1,0 +1,27 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <string>
+
+// The properties that tell the window manager how to treat the window. All
+// are set before the window is first mapped.
+
+// The title, as WM_NAME (Latin-1) and _NET_WM_NAME (UTF-8).
+void setTitle(Display* display, Window window, const std::string& latin1Title);
+
+// A size the user cannot change (minimum = maximum) and the position the
+// program chose, taken as the place of the window's centre so that a window
+// manager centres the frame with its title bar.
+void setFixedGeometry(Display* display, Window window, int x, int y, int width, int height);
+
+// A title and a border, and of the window manager's functions only moving:
+// no minimise, maximise, close, menu or resize.
+void setTitleAndBorderOnly(Display* display, Window window);
+
+// The window takes the keyboard focus when the window manager offers it.
+void setTakesFocus(Display* display, Window window);
+
+// The window manager's requests that the window answers: WM_DELETE_WINDOW
+// and _NET_WM_PING.
+void setProtocols(Display* display, Window window);

@@ -1,0 +1,122 @@
+// The yield to pending window events: every X event that is pending goes to
+// its handler in the order of arrival, through a table indexed by event type.
+#include <X11/Xutil.h>
+
+#include <cstdint>
+
+#include "x11_platform.h"
+
+namespace {
+
+// The mouse buttons and modifier keys held during a move, as the area's
+// MouseMove handler receives them: left 1, right 2, middle 4; shift 1,
+// control 2, alt 4.
+std::int16_t buttonState(unsigned state) {
+  return static_cast<std::int16_t>(((state & Button1Mask) != 0 ? 1 : 0) | ((state & Button3Mask) != 0 ? 2 : 0) |
+                                   ((state & Button2Mask) != 0 ? 4 : 0));
+}
+
+std::int16_t shiftState(unsigned state) {
+  return static_cast<std::int16_t>(((state & ShiftMask) != 0 ? 1 : 0) | ((state & ControlMask) != 0 ? 2 : 0) |
+                                   ((state & Mod1Mask) != 0 ? 4 : 0));
+}
+
+constexpr unsigned kAnyButtonMask = Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
+
+}  // namespace
+
+// Returns once the server has drawn what was asked of it, so the frame set
+// in this pass is on screen. Events that arrive meanwhile wait for the next
+// yield.
+void X11Platform::yieldToEvents() {
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    dispatch(event);
+  }
+  if (needsRepaint_) {
+    repaint();
+  }
+  XSync(display_, False);
+}
+
+void X11Platform::dispatch(XEvent& event) {
+  if (event.type >= 0 && event.type < LASTEvent) {
+    (this->*handlers_[static_cast<std::size_t>(event.type)])(event);
+  }
+}
+
+void X11Platform::onNothing(XEvent&) {}
+
+// One KeyPress for each Latin-1 byte that the key produces; keys that
+// produce none (arrows, function keys, modifiers alone) reach no handler.
+void X11Platform::onKey(XEvent& event) {
+  char bytes[32];
+  KeySym keysym = NoSymbol;
+  const int count = XLookupString(&event.xkey, bytes, sizeof bytes, &keysym, nullptr);
+  for (int i = 0; i < count; ++i) {
+    events_->Picture1KeyPress(static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i])));
+  }
+}
+
+void X11Platform::onButtonPress(XEvent& event) {
+  const XButtonEvent& button = event.xbutton;
+  const auto outcome =
+      clicks_.press(button.button, button.x, button.y, static_cast<std::uint32_t>(button.time));
+  if (outcome == ClickDetector::Outcome::DoubleClick) {
+    events_->Picture1DblClick();
+  }
+}
+
+// The release makes a click when the pointer is still over the part of the
+// area that the window shows.
+void X11Platform::onButtonRelease(XEvent& event) {
+  const XButtonEvent& button = event.xbutton;
+  const bool overArea = button.x >= 0 && button.x < innerWidth_ && button.y >= 0 && button.y < innerHeight_;
+  if (clicks_.release(button.button, overArea) == ClickDetector::Outcome::Click) {
+    events_->Picture1Click();
+  }
+}
+
+// Moves over the inner part; while a button pressed over the area is held
+// the server sends every move to the area, wherever the pointer is, and
+// those arrive too, their positions beyond the scale's ranges.
+void X11Platform::onMotion(XEvent& event) {
+  const XMotionEvent& motion = event.xmotion;
+  const bool buttonHeld = (motion.state & kAnyButtonMask) != 0;
+  if (!buttonHeld && !scale_.overInnerPart(motion.x, motion.y)) {
+    return;  // over the sunken edge
+  }
+  events_->Picture1MouseMove(buttonState(motion.state), shiftState(motion.state), scale_.x(motion.x),
+                             scale_.y(motion.y));
+}
+
+void X11Platform::onExpose(XEvent&) { needsRepaint_ = true; }
+
+void X11Platform::onFocusIn(XEvent& event) {
+  if (event.xfocus.window == window_ && event.xfocus.detail != NotifyInferior) {
+    focusPictureArea();
+  }
+}
+
+void X11Platform::onClientMessage(XEvent& event) {
+  XClientMessageEvent& message = event.xclient;
+  if (message.message_type != wmProtocols_) {
+    return;
+  }
+  const auto protocol = static_cast<Atom>(message.data.l[0]);
+  if (protocol == netWmPing_) {
+    const Window root = RootWindow(display_, screen_);
+    message.window = root;
+    XSendEvent(display_, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
+  } else if (protocol == wmDeleteWindow_) {
+    // A close request from the window manager: the window has no close box,
+    // so this comes from a shortcut or a logout; it ends the program as ESC does.
+    if (!closeWindow()) {
+      raiseRuntimeError({RuntimeErrorKind::WindowOperation, "close"});
+    }
+    endProgram();
+  }
+}
+
+void X11Platform::onMappingChange(XEvent& event) { XRefreshKeyboardMapping(&event.xmapping); }

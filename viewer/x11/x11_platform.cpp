@@ -1,0 +1,227 @@
+#include "x11_platform.h"
+
+#include <X11/Xutil.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "double_click_settings.h"
+#include "pixmap_picture.h"
+#include "shared_memory_picture.h"
+#include "startup_error.h"
+#include "sunken_edge.h"
+#include "window_properties.h"
+#include "x11_errors.h"
+
+X11Platform::X11Platform(const WindowDescription& description)
+    : innerWidth_(description.innerWidth),
+      innerHeight_(description.innerHeight),
+      areaWidth_(description.innerWidth),
+      areaHeight_(description.areaHeight),
+      scale_{description.edgeWidth, description.innerWidth - 2 * description.edgeWidth,
+             description.areaHeight - 2 * description.edgeWidth},
+      clicks_(kDefaultDoubleClick.time, kDefaultDoubleClick.distance) {
+  // The pictures come first: a frame that cannot be decoded stops the
+  // program before it even connects to the X server.
+  try {
+    decoded_ = std::make_unique<DecodedFrames>(description.holderPictures);
+  } catch (const FrameDecodeError& error) {
+    throw StartupError("cannot decode the picture of Image" + std::to_string(error.holder) + ": " + error.what());
+  }
+  openDisplay();
+  checkVisual();
+  const DoubleClick doubleClick = readDoubleClickSettings(display_, screen_);
+  clicks_ = ClickDetector(doubleClick.time, doubleClick.distance);
+  createWindows(description);
+  makePictures();
+}
+
+X11Platform::~X11Platform() {
+  if (display_ != nullptr) {
+    static_cast<void>(closeWindow());
+  }
+}
+
+void X11Platform::openDisplay() {
+  const char* name = std::getenv("DISPLAY");
+  if (name == nullptr || *name == '\0') {
+    throw StartupError("no display: DISPLAY is not set");
+  }
+  display_ = XOpenDisplay(name);
+  if (display_ == nullptr) {
+    throw StartupError(std::string("cannot open display \"") + name +
+                       "\": no X server there accepted the connection");
+  }
+  installFatalXErrorHandlers();
+  screen_ = DefaultScreen(display_);
+  visual_ = DefaultVisual(display_, screen_);
+  depth_ = DefaultDepth(display_, screen_);
+}
+
+// The frames are decoded as 32-bit pixels, blue first: what a 24-bit
+// true-colour visual takes on a little-endian server.
+void X11Platform::checkVisual() const {
+  int formatCount = 0;
+  XPixmapFormatValues* formats = XListPixmapFormats(display_, &formatCount);
+  int bitsPerPixel = 0;
+  for (int i = 0; i < formatCount; ++i) {
+    if (formats[i].depth == depth_) {
+      bitsPerPixel = formats[i].bits_per_pixel;
+    }
+  }
+  XFree(formats);
+  const bool fits = visual_->c_class == TrueColor && depth_ == 24 && bitsPerPixel == 32 &&
+                    visual_->red_mask == 0xFF0000 && visual_->green_mask == 0x00FF00 &&
+                    visual_->blue_mask == 0x0000FF && ImageByteOrder(display_) == LSBFirst;
+  if (!fits) {
+    throw StartupError(std::string("display \"") + DisplayString(display_) +
+                       "\" is not a 24-bit true-colour display with 32-bit pixels");
+  }
+}
+
+void X11Platform::createWindows(const WindowDescription& description) {
+  const Window root = RootWindow(display_, screen_);
+  const int x = (DisplayWidth(display_, screen_) - innerWidth_) / 2;
+  const int y = (DisplayHeight(display_, screen_) - innerHeight_) / 2;
+
+  XSetWindowAttributes attributes{};
+  attributes.background_pixmap = None;  // the picture area covers it all
+  attributes.event_mask = KeyPressMask | FocusChangeMask | StructureNotifyMask;
+  window_ = XCreateWindow(display_, root, x, y, static_cast<unsigned>(innerWidth_),
+                          static_cast<unsigned>(innerHeight_), 0, depth_, InputOutput, visual_,
+                          CWBackPixmap | CWEventMask, &attributes);
+  setTitle(display_, window_, description.title);
+  setFixedGeometry(display_, window_, x, y, innerWidth_, innerHeight_);
+  setTitleAndBorderOnly(display_, window_);
+  setTakesFocus(display_, window_);
+  setProtocols(display_, window_);
+  wmProtocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
+  wmDeleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+  netWmPing_ = XInternAtom(display_, "_NET_WM_PING", False);
+
+  XSetWindowAttributes areaAttributes{};
+  areaAttributes.background_pixel = edge_colours::kFace;
+  areaAttributes.event_mask =
+      KeyPressMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | ExposureMask;
+  area_ = XCreateWindow(display_, window_, 0, 0, static_cast<unsigned>(areaWidth_),
+                        static_cast<unsigned>(areaHeight_), 0, depth_, InputOutput, visual_,
+                        CWBackPixel | CWEventMask, &areaAttributes);
+  XMapWindow(display_, area_);
+  gc_ = XCreateGC(display_, area_, 0, nullptr);
+
+  handlers_.fill(&X11Platform::onNothing);
+  handlers_[KeyPress] = &X11Platform::onKey;
+  handlers_[ButtonPress] = &X11Platform::onButtonPress;
+  handlers_[ButtonRelease] = &X11Platform::onButtonRelease;
+  handlers_[MotionNotify] = &X11Platform::onMotion;
+  handlers_[Expose] = &X11Platform::onExpose;
+  handlers_[FocusIn] = &X11Platform::onFocusIn;
+  handlers_[ClientMessage] = &X11Platform::onClientMessage;
+  handlers_[MappingNotify] = &X11Platform::onMappingChange;
+}
+
+// Shared memory where the server offers it and can attach the segment (not
+// across a network); otherwise each frame is uploaded once into a pixmap.
+void X11Platform::makePictures() {
+  FrameMemory& memory = decoded_->memory();
+  if (memory.segmentId() >= 0 && XShmQueryExtension(display_)) {
+    segment_.shmid = memory.segmentId();
+    segment_.shmaddr = reinterpret_cast<char*>(memory.data());
+    segment_.readOnly = True;
+    XErrorTrap trap(display_);
+    XShmAttach(display_, &segment_);
+    segmentAttached_ = !trap.failed();
+  }
+  memory.markForRemoval();  // attached or not, it goes with the last user
+  auto* base = reinterpret_cast<char*>(memory.data());
+  for (const DecodedFrame& frame : decoded_->frames()) {
+    char* pixels = base + frame.offset;
+    const int rowBytes = static_cast<int>(frame.rowBytes);
+    if (segmentAttached_) {
+      holders_.push_back(std::make_shared<SharedMemoryPicture>(display_, visual_, depth_, &segment_, pixels,
+                                                               frame.width, frame.height, rowBytes));
+    } else {
+      holders_.push_back(std::make_shared<PixmapPicture>(display_, window_, visual_, depth_, pixels,
+                                                         frame.width, frame.height, rowBytes));
+    }
+  }
+  if (!segmentAttached_) {
+    XSync(display_, False);
+    decoded_.reset();  // the server holds the frames now
+  }
+}
+
+void X11Platform::show() {
+  XMapWindow(display_, window_);
+  XEvent event;
+  XWindowEvent(display_, area_, ExposureMask, &event);
+  needsRepaint_ = true;
+  focusPictureArea();
+}
+
+// NOTE: without a window manager nobody gives the window the focus, and
+// with one the focus goes to the top-level window; either way it is passed
+// on to the picture area, the only part of the window that takes keys.
+void X11Platform::focusPictureArea() {
+  // The window manager may unmap the window between the request and its
+  // arrival, which makes the request fail harmlessly.
+  XErrorTrap trap(display_);
+  XSetInputFocus(display_, area_, RevertToParent, CurrentTime);
+}
+
+PictureRef X11Platform::holderPicture(int holder) {
+  if (holder < 1 || holder > static_cast<int>(holders_.size())) {
+    raiseRuntimeError({RuntimeErrorKind::PictureUnavailable, "Image" + std::to_string(holder)});
+  }
+  return holders_[static_cast<std::size_t>(holder - 1)];
+}
+
+bool X11Platform::setPicture(const PictureRef& picture) {
+  auto frame = std::dynamic_pointer_cast<const FramePicture>(picture);
+  if (!frame || display_ == nullptr) {
+    return false;
+  }
+  shown_ = std::move(frame);
+  drawCurrentPicture();
+  return true;
+}
+
+void X11Platform::drawCurrentPicture() {
+  if (!shown_) {
+    return;
+  }
+  const auto width = static_cast<unsigned>(std::min(shown_->width(), scale_.innerWidth));
+  const auto height = static_cast<unsigned>(std::min(shown_->height(), scale_.innerHeight));
+  shown_->draw(display_, area_, gc_, scale_.edgeWidth, scale_.edgeWidth, width, height);
+}
+
+void X11Platform::repaint() {
+  drawSunkenEdge(display_, area_, gc_, areaWidth_, areaHeight_);
+  drawCurrentPicture();
+  needsRepaint_ = false;
+}
+
+bool X11Platform::closeWindow() {
+  if (display_ == nullptr) {
+    return true;
+  }
+  XDestroyWindow(display_, window_);
+  for (const auto& holder : holders_) {
+    holder->release(display_);
+  }
+  if (segmentAttached_) {
+    XShmDetach(display_, &segment_);
+  }
+  XFreeGC(display_, gc_);
+  XSync(display_, False);
+  XCloseDisplay(display_);
+  display_ = nullptr;
+  decoded_.reset();
+  return true;
+}
+
+void X11Platform::exitProgram() { std::exit(0); }
+
+void X11Platform::exitWithError(const RuntimeError& error) { exitWithRuntimeError(error); }
