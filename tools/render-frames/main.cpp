@@ -1,0 +1,75 @@
+// render-frames OUTPUT_DIR [FRAME]: renders the 24 frame pictures of the
+// mechanism into OUTPUT_DIR as image01.jpg to image24.jpg (frame 0 to 23),
+// or only the one frame FRAME (0 to 23).
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "camera_path.h"
+#include "jpeg_encoder.h"
+#include "parts.h"
+#include "rasterizer.h"
+
+namespace {
+
+std::string fileName(int frame) {
+  const int number = frame + 1;
+  return "image" + std::to_string(number / 10) + std::to_string(number % 10) + ".jpg";
+}
+
+bool parseFrame(const char* text, int& frame) {
+  try {
+    std::size_t used = 0;
+    frame = std::stoi(text, &used);
+    return used == std::string(text).size() && frame >= 0 && frame < kFrameCount;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Renders and encodes the given frames, several at a time.
+std::vector<std::vector<std::uint8_t>> renderFrames(const Mesh& mesh, const std::vector<int>& frames) {
+  std::vector<std::vector<std::uint8_t>> files(frames.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < frames.size(); i = next++) {
+      files[i] = encodeJpeg(renderView(mesh, viewOfFrame(frames[i])));
+    }
+  };
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(frames.size()));
+  std::vector<std::jthread> workers;
+  for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  return files;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> frames;
+  if (argc == 2) {
+    for (int i = 0; i < kFrameCount; ++i) frames.push_back(i);
+  } else if (argc == 3 && parseFrame(argv[2], frames.emplace_back())) {
+  } else {
+    std::fprintf(stderr, "usage: render-frames OUTPUT_DIR [FRAME 0-23]\n");
+    return 2;
+  }
+
+  const Mesh mesh = buildMechanism();
+  const std::vector<std::vector<std::uint8_t>> files = renderFrames(mesh, frames);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const std::string path = std::string(argv[1]) + "/" + fileName(frames[i]);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(files[i].data()), static_cast<std::streamsize>(files[i].size()));
+    out.close();
+    if (!out) {
+      std::fprintf(stderr, "render-frames: cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "mesh.h"
+
+// The colours of the parts of the mechanism, saturated so that each part
+// reads at a glance against the black background.
+constexpr Rgb kPistonRed{230, 25, 25};
+constexpr Rgb kRodOrange{255, 120, 0};
+constexpr Rgb kFrameAmber{255, 175, 0};
+constexpr Rgb kShellYellow{255, 235, 0};
+constexpr Rgb kSliderGreen{40, 235, 40};
+constexpr Rgb kGearTeal{0, 160, 128};
+constexpr Rgb kCrankCyan{0, 215, 255};
