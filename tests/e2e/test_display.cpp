@@ -1,0 +1,173 @@
+#include "test_display.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+
+std::uint32_t Grab::at(int x, int y) const {
+  const std::uint8_t* p = pixels.data() + static_cast<std::ptrdiff_t>(y) * rowBytes + x * 4;
+  return (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+}
+
+namespace {
+
+// Windows come and go while the tests look at the tree; a request about one
+// that has gone only finds nothing.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+TestDisplay::TestDisplay(const std::string& name) : display_(XOpenDisplay(name.c_str())) {
+  XSetErrorHandler(ignoreError);
+  if (display_ == nullptr) {
+    throw std::runtime_error("cannot connect to " + name);
+  }
+  int event = 0;
+  int error = 0;
+  int major = 0;
+  int minor = 0;
+  if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) {
+    throw std::runtime_error("the X server has no XTest");
+  }
+}
+
+TestDisplay::~TestDisplay() { XCloseDisplay(display_); }
+
+std::optional<Window> TestDisplay::findWindow(const std::string& title) {
+  std::function<std::optional<Window>(Window)> search = [&](Window window) -> std::optional<Window> {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable &&
+        textProperty(window, "WM_NAME") == title) {
+      return window;
+    }
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    std::optional<Window> found;
+    if (XQueryTree(display_, window, &root, &parent, &children, &count)) {
+      for (unsigned i = 0; i < count && !found; ++i) {
+        found = search(children[i]);
+      }
+      if (children != nullptr) {
+        XFree(children);
+      }
+    }
+    return found;
+  };
+  return search(root());
+}
+
+void TestDisplay::position(Window window, int& x, int& y) {
+  Window child = None;
+  XTranslateCoordinates(display_, window, root(), 0, 0, &x, &y, &child);
+}
+
+XWindowAttributes TestDisplay::attributes(Window window) {
+  XWindowAttributes result{};
+  XGetWindowAttributes(display_, window, &result);
+  return result;
+}
+
+std::vector<unsigned char> TestDisplay::property(Window window, const char* name, Atom& type, int& format) {
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned char> result;
+  type = None;
+  format = 0;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, 1L << 20, False,
+                         AnyPropertyType, &type, &format, &count, &remaining, &data) == Success &&
+      data != nullptr) {
+    const std::size_t unit = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
+    result.assign(data, data + count * unit);
+  }
+  if (data != nullptr) {
+    XFree(data);
+  }
+  return result;
+}
+
+std::vector<long> TestDisplay::longsProperty(Window window, const char* name) {
+  Atom type = None;
+  int format = 0;
+  const std::vector<unsigned char> bytes = property(window, name, type, format);
+  std::vector<long> result(format == 32 ? bytes.size() / sizeof(long) : 0);
+  if (!result.empty()) {
+    std::memcpy(result.data(), bytes.data(), result.size() * sizeof(long));
+  }
+  return result;
+}
+
+std::string TestDisplay::textProperty(Window window, const char* name) {
+  Atom type = None;
+  int format = 0;
+  const std::vector<unsigned char> bytes = property(window, name, type, format);
+  return format == 8 ? std::string(bytes.begin(), bytes.end()) : std::string();
+}
+
+Grab TestDisplay::grab(int x, int y, int width, int height) {
+  XImage* image = XGetImage(display_, root(), x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                            AllPlanes, ZPixmap);
+  if (image == nullptr) {
+    throw std::runtime_error("cannot grab the screen");
+  }
+  Grab result;
+  result.width = width;
+  result.height = height;
+  result.rowBytes = image->bytes_per_line;
+  result.pixels.assign(image->data, image->data + static_cast<std::size_t>(image->bytes_per_line) * height);
+  XDestroyImage(image);
+  return result;
+}
+
+void TestDisplay::moveTo(int x, int y) {
+  XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+  XSync(display_, False);
+}
+
+void TestDisplay::button(unsigned button, bool press) {
+  XTestFakeButtonEvent(display_, button, press ? True : False, CurrentTime);
+  XSync(display_, False);
+}
+
+void TestDisplay::typeKeysym(KeySym keysym) {
+  const KeyCode code = XKeysymToKeycode(display_, keysym);
+  if (code == 0) {
+    throw std::runtime_error("no key gives keysym " + std::to_string(keysym));
+  }
+  const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != keysym;
+  const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+  if (shifted) {
+    XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+  }
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  if (shifted) {
+    XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+  }
+  XSync(display_, False);
+}
+
+void TestDisplay::typeCharacter(char character) {
+  // Latin-1 characters have keysyms equal to their codes.
+  typeKeysym(static_cast<KeySym>(static_cast<unsigned char>(character)));
+}
+
+void TestDisplay::sendProtocol(Window window, const char* protocol, long time) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, protocol, False));
+  event.xclient.data.l[1] = time;
+  event.xclient.data.l[2] = static_cast<long>(window);
+  XSendEvent(display_, window, False, NoEventMask, &event);
+  XSync(display_, False);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// 32-bit pixels grabbed from the screen.
+struct Grab {
+  std::vector<std::uint8_t> pixels;
+  int width;
+  int height;
+  int rowBytes;
+  std::uint32_t at(int x, int y) const;  // 0xRRGGBB
+};
+
+// The test's own connection to the X server: finds the viewer's window,
+// reads its properties, grabs the screen and sends real input through XTest.
+class TestDisplay {
+ public:
+  explicit TestDisplay(const std::string& name);
+  ~TestDisplay();
+  TestDisplay(const TestDisplay&) = delete;
+  TestDisplay& operator=(const TestDisplay&) = delete;
+
+  Display* get() const { return display_; }
+  Window root() const { return DefaultRootWindow(display_); }
+
+  // A viewable window whose WM_NAME is `title`, anywhere in the tree.
+  std::optional<Window> findWindow(const std::string& title);
+  // The position of `window`'s top left corner on the screen.
+  void position(Window window, int& x, int& y);
+  XWindowAttributes attributes(Window window);
+
+  std::vector<unsigned char> property(Window window, const char* name, Atom& type, int& format);
+  std::vector<long> longsProperty(Window window, const char* name);
+  std::string textProperty(Window window, const char* name);
+
+  Grab grab(int x, int y, int width, int height);
+
+  void moveTo(int x, int y);
+  void button(unsigned button, bool press);
+  // Presses and releases the key of `keysym`, with Shift where the keymap
+  // has it on the shifted level.
+  void typeKeysym(KeySym keysym);
+  void typeCharacter(char character);
+  void sendProtocol(Window window, const char* protocol, long time = CurrentTime);
+
+ private:
+  Display* display_;
+};

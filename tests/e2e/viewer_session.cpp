@@ -1,0 +1,142 @@
+#include "viewer_session.h"
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "e2e_config.h"
+
+const std::string ViewerSession::kTitle =
+    "   ZUK-rack VCR  (vibration-free as six-in-line, long dwell at TDC, low slider speed)"
+    "       Use:  . , + - / * mouse , .      ESC to Quit";
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+std::string desktopName(Desktop desktop) { return desktop == Desktop::Bare ? "Bare" : "WithOpenbox"; }
+
+void PrintTo(Desktop desktop, std::ostream* out) { *out << desktopName(desktop); }
+
+bool stepsGo(const std::vector<int>& seen, int direction) {
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    const int step = forwardOf(direction * (seen[i] - seen[i - 1]));
+    if (step < 1 || step > 11) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool exitedWith(const std::optional<int>& status, int code) {
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
+}
+
+ViewerSession::ViewerSession(Desktop desktop, std::vector<std::string> serverArguments)
+    : server_(std::make_unique<XServer>(serverArguments)) {
+  if (desktop == Desktop::WindowManager) {
+    server_->startWindowManager();
+  }
+  display_ = std::make_unique<TestDisplay>(server_->display());
+  display_->moveTo(0, 0);  // away from where the window will be
+}
+
+const ReferenceFrames& ViewerSession::references() {
+  static const ReferenceFrames frames;
+  return frames;
+}
+
+bool ViewerSession::start(const char* program) {
+  viewer_ = std::make_unique<ChildProcess>(std::vector<std::string>{program},
+                                           std::vector<std::string>{"DISPLAY=" + server_->display()});
+  const auto deadline = Clock::now() + e2e::kStartLimit;
+  while (Clock::now() < deadline && viewer_->running()) {
+    if (const auto found = display_->findWindow(kTitle)) {
+      window_ = *found;
+      display_->position(window_, originX_, originY_);
+      // The first frame comes after the picture area has the focus.
+      if (!waitForFrame([](int) { return true; })) {
+        return false;
+      }
+      measureSlowPace();
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+std::optional<int> ViewerSession::frame() {
+  constexpr int kEdge = 2;
+  const Grab grab = display_->grab(originX_ + kEdge, originY_ + kEdge, kInnerWidth - 2 * kEdge,
+                                   kInnerHeight - kEdge);
+  return references().identify(grab.pixels.data(), grab.width, grab.height, grab.rowBytes);
+}
+
+std::optional<int> ViewerSession::waitForFrame(const std::function<bool(int)>& wanted) {
+  const auto deadline = Clock::now() + e2e::kWaitLimit;
+  while (Clock::now() < deadline) {
+    const std::optional<int> shown = frame();
+    if (shown && wanted(*shown)) {
+      return shown;
+    }
+  }
+  return std::nullopt;
+}
+
+void ViewerSession::measureSlowPace() {
+  constexpr std::size_t kChanges = 5;
+  watchFrames(1);
+  const auto begin = Clock::now();
+  const std::size_t seen = watchFrames(kChanges + 1).size();
+  if (seen > 1) {
+    slowPass_ = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - begin) / (seen - 1);
+  }
+}
+
+std::optional<int> ViewerSession::waitForStillFrame(std::optional<std::chrono::milliseconds> wanted) {
+  const std::chrono::milliseconds still = wanted.value_or(std::max(std::chrono::milliseconds(400), 4 * slowPass_));
+  const auto deadline = Clock::now() + e2e::kWaitLimit + 2 * still;
+  std::optional<int> last;
+  auto since = Clock::now();
+  while (Clock::now() < deadline) {
+    const std::optional<int> shown = frame();
+    if (!shown) {
+      continue;
+    }
+    if (shown != last) {
+      last = shown;
+      since = Clock::now();
+    } else if (Clock::now() - since >= still) {
+      return last;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<int> ViewerSession::watchFrames(std::size_t count) {
+  std::vector<int> seen;
+  const auto deadline = Clock::now() + e2e::kWaitLimit + 2 * slowPass_ * count;
+  while (seen.size() < count && Clock::now() < deadline) {
+    const std::optional<int> shown = frame();
+    if (shown && (seen.empty() || seen.back() != *shown)) {
+      seen.push_back(*shown);
+    }
+  }
+  return seen;
+}
+
+void ViewerSession::moveToArea(int x, int y) { display_->moveTo(originX_ + x, originY_ + y); }
+
+void ViewerSession::clickAt(int x, int y) {
+  moveToArea(x, y);
+  display_->button(1, true);
+  display_->button(1, false);
+}
+
+std::optional<int> ViewerSession::waitForExit(std::chrono::milliseconds limit) {
+  return viewer_->waitForExit(limit);
+}

@@ -1,0 +1,92 @@
+// The window as the window manager and the user see it: its properties,
+// size and place, the sunken edge and the frame drawn inside it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "sunken_edge.h"
+#include "viewer_test.h"
+
+namespace {
+
+using WindowTest = ViewerTest;
+
+TEST_P(WindowTest, HasTheTitleFixedSizeAndFrameHints) {
+  TestDisplay& display = session_->display();
+  const Window window = session_->window();
+  EXPECT_EQ(ViewerSession::kTitle.size(), 136U);
+  EXPECT_EQ(display.textProperty(window, "_NET_WM_NAME"), ViewerSession::kTitle);
+
+  const std::vector<long> hints = display.longsProperty(window, "WM_NORMAL_HINTS");
+  ASSERT_GE(hints.size(), 9U);
+  constexpr long kMinSize = 1L << 4;
+  constexpr long kMaxSize = 1L << 5;
+  EXPECT_EQ(hints[0] & (kMinSize | kMaxSize), kMinSize | kMaxSize);
+  EXPECT_EQ(hints[5], 703);  // min width, min height
+  EXPECT_EQ(hints[6], 702);
+  EXPECT_EQ(hints[7], 703);  // max width, max height
+  EXPECT_EQ(hints[8], 702);
+
+  // Functions: move only; decorations: border and title.
+  EXPECT_EQ(display.longsProperty(window, "_MOTIF_WM_HINTS"), (std::vector<long>{3, 4, 0x0A, 0, 0}));
+
+  std::vector<long> protocols = display.longsProperty(window, "WM_PROTOCOLS");
+  const auto has = [&](const char* name) {
+    return std::find(protocols.begin(), protocols.end(),
+                     static_cast<long>(XInternAtom(display.get(), name, False))) != protocols.end();
+  };
+  EXPECT_TRUE(has("WM_DELETE_WINDOW"));
+  EXPECT_TRUE(has("_NET_WM_PING"));
+}
+
+TEST_P(WindowTest, IsCentredAtItsFixedSize) {
+  const XWindowAttributes attributes = session_->display().attributes(session_->window());
+  EXPECT_EQ(attributes.width, 703);
+  EXPECT_EQ(attributes.height, 702);
+  // Bare, the inner area is centred; a window manager centres its frame,
+  // title bar included, which moves the inner area down a little.
+  const int centredX = (XServer::kScreenWidth - 703) / 2;
+  const int centredY = (XServer::kScreenHeight - 702) / 2;
+  if (GetParam() == Desktop::Bare) {
+    EXPECT_EQ(session_->originX(), centredX);
+    EXPECT_EQ(session_->originY(), centredY);
+  } else {
+    EXPECT_NEAR(session_->originX(), centredX, 8);
+    EXPECT_GE(session_->originY(), centredY);
+    EXPECT_LE(session_->originY(), centredY + 30);
+  }
+}
+
+// The edge shows along the top, left and right of the window, the frame
+// from (2,2) on, its last column under the right edge; the lower edge lies
+// below the window.
+TEST_P(WindowTest, DrawsTheSunkenEdgeAndTheFrameFromItsInnerCorner) {
+  using namespace edge_colours;
+  session_->moveToArea(2, 2);  // the shortest pause
+  session_->type('.');         // stop, so that one frame stays on screen
+  const std::optional<int> shown = session_->waitForStillFrame();
+  ASSERT_TRUE(shown);
+  const Grab grab = session_->display().grab(session_->originX(), session_->originY(), 703, 702);
+  EXPECT_EQ(grab.at(0, 300), kShadow);
+  EXPECT_EQ(grab.at(1, 300), kDarkShadow);
+  EXPECT_EQ(grab.at(300, 0), kShadow);
+  EXPECT_EQ(grab.at(300, 1), kDarkShadow);
+  EXPECT_EQ(grab.at(702, 300), kHighlight);
+  EXPECT_EQ(grab.at(701, 300), kLight);
+  EXPECT_EQ(grab.at(702, 0), kHighlight);  // the light side owns the top right corner
+
+  const auto reference = [&](int x, int y) {
+    const std::uint8_t* p = ViewerSession::references().pixel(*shown, x, y);
+    return (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+  };
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{698, 0}, std::pair{0, 699}, std::pair{698, 699},
+                             std::pair{350, 350}}) {
+    EXPECT_EQ(grab.at(x + 2, y + 2), reference(x, y)) << "frame pixel " << x << "," << y;
+  }
+}
+
+ZUK_ON_BOTH_DESKTOPS(WindowTest);
+
+}  // namespace

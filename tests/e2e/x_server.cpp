@@ -1,0 +1,98 @@
+#include "x_server.h"
+
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "e2e_config.h"
+
+namespace {
+
+// Reads the display number that Xvfb writes once it accepts connections.
+std::string readDisplayNumber(int fd) {
+  std::string text;
+  const auto deadline = std::chrono::steady_clock::now() + e2e::kStartLimit;
+  while (text.find('\n') == std::string::npos) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                            std::chrono::steady_clock::now());
+    pollfd request{fd, POLLIN, 0};
+    if (left.count() <= 0 || poll(&request, 1, static_cast<int>(left.count())) <= 0) {
+      throw std::runtime_error("Xvfb did not report its display in time");
+    }
+    char buffer[32];
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count <= 0) {
+      throw std::runtime_error("Xvfb ended before reporting its display");
+    }
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  std::string display = ":";
+  display.append(text, 0, text.find('\n'));
+  return display;
+}
+
+Window parentOf(Display* display, Window window) {
+  Window root = None;
+  Window parent = None;
+  Window* children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, window, &root, &parent, &children, &count);
+  if (children != nullptr) {
+    XFree(children);
+  }
+  return parent;
+}
+
+}  // namespace
+
+XServer::XServer(const std::vector<std::string>& extraArguments) {
+  int fds[2];
+  if (pipe(fds) != 0) {
+    throw std::runtime_error("cannot make a pipe for Xvfb");
+  }
+  std::vector<std::string> argv = {e2e::kXvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                   std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
+                                   "-nolisten", "tcp", "-noreset"};
+  argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
+  server_ = std::make_unique<ChildProcess>(argv, std::vector<std::string>{}, fds[1]);
+  close(fds[1]);
+  try {
+    display_ = readDisplayNumber(fds[0]);
+  } catch (...) {
+    close(fds[0]);
+    throw;
+  }
+  close(fds[0]);
+}
+
+void XServer::startWindowManager() {
+  windowManager_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{e2e::kOpenbox, "--sm-disable"},
+      std::vector<std::string>{"DISPLAY=" + display_, "SESSION_MANAGER"});
+  Display* display = XOpenDisplay(display_.c_str());
+  if (display == nullptr) {
+    throw std::runtime_error("cannot connect to " + display_);
+  }
+  // NOTE: openbox owns WM_S0 before it handles map requests; a window
+  // mapped in between would stay unmapped. The screen is managed once a
+  // probe window gets reparented into a frame.
+  const Window root = DefaultRootWindow(display);
+  const Window probe = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+  const auto deadline = std::chrono::steady_clock::now() + e2e::kStartLimit;
+  while (parentOf(display, probe) == root) {
+    if (std::chrono::steady_clock::now() >= deadline || !windowManager_->running()) {
+      XCloseDisplay(display);
+      throw std::runtime_error("openbox did not manage the screen: " + windowManager_->standardError());
+    }
+    XMapWindow(display, probe);  // again: an early request may have been lost
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  XDestroyWindow(display, probe);
+  XSync(display, False);
+  XCloseDisplay(display);
+}
