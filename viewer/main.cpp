@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "embedded_frames.h"
+#include "program_icon.h"
 #include "startup_error.h"
 #include "window_description.h"
 #include "x11_platform.h"
@@ -19,6 +20,7 @@ WindowDescription describeWindow() {
       .areaHeight = 768,
       .edgeWidth = 2,
       .holderPictures = embeddedFrames(),
+      .icon = programIcon(),
   };
 }
 

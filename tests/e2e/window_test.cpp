@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "program_icon.h"
 #include "sunken_edge.h"
 #include "viewer_test.h"
 
@@ -39,6 +40,22 @@ TEST_P(WindowTest, HasTheTitleFixedSizeAndFrameHints) {
   };
   EXPECT_TRUE(has("WM_DELETE_WINDOW"));
   EXPECT_TRUE(has("_NET_WM_PING"));
+}
+
+TEST_P(WindowTest, CarriesTheProgramIconsPictures) {
+  std::vector<std::uint32_t> expected;
+  for (const IconImage& image : programIcon()) {
+    expected.push_back(static_cast<std::uint32_t>(image.width));
+    expected.push_back(static_cast<std::uint32_t>(image.height));
+    expected.insert(expected.end(), image.argb.begin(), image.argb.end());
+  }
+  ASSERT_EQ(programIcon().size(), 3U);
+  // Xlib hands each 32-bit value over as a long, sign-extended.
+  std::vector<std::uint32_t> actual;
+  for (const long value : session_->display().longsProperty(session_->window(), "_NET_WM_ICON")) {
+    actual.push_back(static_cast<std::uint32_t>(value));
+  }
+  EXPECT_EQ(actual, expected);
 }
 
 TEST_P(WindowTest, IsCentredAtItsFixedSize) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "program_icon.h"
+
 // What the platform builds the window from.
 struct WindowDescription {
   std::string title;  // Latin-1
@@ -13,4 +15,5 @@ struct WindowDescription {
   int areaHeight;     // the picture area: as wide as the inner area, aligned to its top
   int edgeWidth;      // the picture area's sunken edge
   std::vector<std::span<const std::uint8_t>> holderPictures;  // JPEG files; the first is `Image1`'s
+  std::span<const IconImage> icon;
 };

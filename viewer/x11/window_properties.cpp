@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,4 +67,18 @@ void setProtocols(Display* display, Window window) {
   std::array<Atom, 2> protocols = {XInternAtom(display, "WM_DELETE_WINDOW", False),
                                    XInternAtom(display, "_NET_WM_PING", False)};
   XSetWMProtocols(display, window, protocols.data(), static_cast<int>(protocols.size()));
+}
+
+void setIcon(Display* display, Window window, std::span<const IconImage> icon) {
+  // Width, height, then the pixels, for each picture in turn; on the client
+  // side each 32-bit value of the property is a long.
+  std::vector<long> values;
+  for (const IconImage& image : icon) {
+    values.push_back(image.width);
+    values.push_back(image.height);
+    values.insert(values.end(), image.argb.begin(), image.argb.end());
+  }
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(values.data()),
+                  static_cast<int>(values.size()));
 }

@@ -2,7 +2,10 @@
 
 #include <X11/Xlib.h>
 
+#include <span>
 #include <string>
+
+#include "program_icon.h"
 
 // The properties that tell the window manager how to treat the window. All
 // are set before the window is first mapped.
@@ -25,3 +28,7 @@ void setTakesFocus(Display* display, Window window);
 // The window manager's requests that the window answers: WM_DELETE_WINDOW
 // and _NET_WM_PING.
 void setProtocols(Display* display, Window window);
+
+// The program icon, each of its pictures, for window managers and task bars
+// that show one (_NET_WM_ICON).
+void setIcon(Display* display, Window window, std::span<const IconImage> icon);

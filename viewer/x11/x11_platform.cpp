@@ -97,6 +97,7 @@ void X11Platform::createWindows(const WindowDescription& description) {
   setTitleAndBorderOnly(display_, window_);
   setTakesFocus(display_, window_);
   setProtocols(display_, window_);
+  setIcon(display_, window_, description.icon);
   wmProtocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
   wmDeleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
   netWmPing_ = XInternAtom(display_, "_NET_WM_PING", False);
