@@ -20,6 +20,6 @@ void addConnectingRodsAndSliders(Mesh& mesh) {
     addPrism(mesh, rod, acrossX({x - 0.2, 0, 0}), 0.4, kRodOrange);
 
     addBox(mesh, {x - 0.52, -0.55, pinZ - 0.45}, {x + 0.52, 0.75, pinZ + 0.55}, kSliderGreen);
-    addPrism(mesh, circle({0, pinZ}, 0.13, 24), acrossX({x - 0.8, 0, 0}), 1.6, kShellYellow);
+    addPrism(mesh, circle({0, pinZ}, 0.13, 24), acrossX({x - 0.95, 0, 0}), 1.9, kPinYellow);
   }
 }

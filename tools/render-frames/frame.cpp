@@ -11,19 +11,19 @@ using namespace layout;
 
 namespace {
 
-// Two halves of cut-open cylinder walls, standing on a base block at the
-// flanged end of the row with their open sides towards the gears.
+// Two halves of cut-open cylinder walls, side by side across the flanged end
+// of the row, standing on a base block with their open sides outwards.
 void addShells(Mesh& mesh) {
-  constexpr double kBottom = kPlateTop;
+  constexpr double kX = 5.6;
   constexpr double kHeight = 2.2;
   constexpr double kOuter = 0.85;
   constexpr double kInner = 0.72;
-  addBox(mesh, {4.7, kPlateBack, kPlateTop - 0.35}, {8.1, 0.1, kPlateTop}, kFrameAmber);
-  for (const double x : {5.55, 7.25}) {
-    const double from = std::numbers::pi;
-    const double to = 2 * std::numbers::pi;
-    addBand(mesh, arc({x, 0}, kOuter, from, to, 33), arc({x, 0}, kInner, from, to, 33), false,
-            acrossZ({0, 0, kBottom}), kHeight, kShellYellow);
+  addBox(mesh, {4.7, kPlateBack, kPlateTop - 0.35}, {kX + 0.4, 2.5, kPlateTop}, kFrameAmber);
+  for (const double y : {-0.1, 1.6}) {
+    const double from = std::numbers::pi / 2;
+    const double to = 3 * std::numbers::pi / 2;
+    addBand(mesh, arc({kX, y}, kOuter, from, to, 33), arc({kX, y}, kInner, from, to, 33), false,
+            acrossZ({0, 0, kPlateTop}), kHeight, kPinYellow);
   }
 }
 
@@ -31,7 +31,7 @@ void addShells(Mesh& mesh) {
 
 void addFrame(Mesh& mesh) {
   // The broad plate along the row.
-  addBox(mesh, {-5.3, kPlateBack, kPlateBottom}, {8.1, kPlateFront, kPlateTop}, kFrameAmber);
+  addBox(mesh, {-5.3, kPlateBack, kPlateBottom}, {6.0, kPlateFront, kPlateTop}, kFrameAmber);
   // Guide blocks on either side of each slider.
   for (const double x : kCylinderX) {
     for (const double side : {-1.0, 1.0}) {

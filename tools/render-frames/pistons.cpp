@@ -58,6 +58,9 @@ void addPistons(Mesh& mesh) {
     addCrown(mesh, x, crownBottom);
     // The plain rod, from the slider up to the crown.
     addPrism(mesh, circle({x, 0}, 0.17, 32), acrossZ({0, 0, sliderPinZ(i)}), kRodLength, kPistonRed);
+    // A small pin fixes the plain rod in its boss under the crown.
+    addPrism(mesh, circle({x, 0}, 0.3, 32), acrossZ({0, 0, crownBottom - 0.45}), 0.45, kPistonRed);
+    addPrism(mesh, circle({0, crownBottom - 0.25}, 0.09, 16), acrossX({x - 0.42, 0, 0}), 0.84, kPinYellow);
     addRack(mesh, x, crownBottom);
   }
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kSamples = 3;  // samples a pixel along each axis
 constexpr int kSize = kFrameSize * kSamples;
-constexpr double kFocal = 1380.0 * kSamples;  // in samples
+constexpr double kFocal = 1400.0 * kSamples;  // in samples
 
 // The light comes from the upper left, in front of the model, and turns with
 // the camera, so every view is lit. Faces turned away from it keep the
