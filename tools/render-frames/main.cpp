@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <numeric>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,14 +23,21 @@ std::string fileName(int frame) {
   return "image" + std::to_string(number / 10) + std::to_string(number % 10) + ".jpg";
 }
 
-bool parseFrame(const char* text, int& frame) {
-  try {
-    std::size_t used = 0;
-    frame = std::stoi(text, &used);
-    return used == std::string(text).size() && frame >= 0 && frame < kFrameCount;
-  } catch (const std::exception&) {
-    return false;
+// The frames that the command line asks for, or nothing when it is wrong.
+std::optional<std::vector<int>> requestedFrames(int argc, char** argv) {
+  if (argc == 2) {
+    std::vector<int> all(kFrameCount);
+    std::iota(all.begin(), all.end(), 0);
+    return all;
   }
+  if (argc != 3) return std::nullopt;
+  const std::string text = argv[2];
+  if (text.empty() || text.size() > 2 || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  const int frame = std::stoi(text);
+  if (frame >= kFrameCount) return std::nullopt;
+  return std::vector<int>{frame};
 }
 
 // Renders and encodes the given frames, several at a time.
@@ -44,25 +53,23 @@ std::vector<std::vector<std::uint8_t>> renderFrames(const Mesh& mesh, const std:
   std::vector<std::jthread> workers;
   for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
   work();
+  workers.clear();  // joins: every frame is done
   return files;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<int> frames;
-  if (argc == 2) {
-    for (int i = 0; i < kFrameCount; ++i) frames.push_back(i);
-  } else if (argc == 3 && parseFrame(argv[2], frames.emplace_back())) {
-  } else {
+  const std::optional<std::vector<int>> frames = requestedFrames(argc, argv);
+  if (!frames) {
     std::fprintf(stderr, "usage: render-frames OUTPUT_DIR [FRAME 0-23]\n");
     return 2;
   }
 
   const Mesh mesh = buildMechanism();
-  const std::vector<std::vector<std::uint8_t>> files = renderFrames(mesh, frames);
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    const std::string path = std::string(argv[1]) + "/" + fileName(frames[i]);
+  const std::vector<std::vector<std::uint8_t>> files = renderFrames(mesh, *frames);
+  for (std::size_t i = 0; i < frames->size(); ++i) {
+    const std::string path = std::string(argv[1]) + "/" + fileName((*frames)[i]);
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(files[i].data()), static_cast<std::streamsize>(files[i].size()));
     out.close();
