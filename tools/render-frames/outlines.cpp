@@ -5,10 +5,10 @@
 #include <limits>
 #include <numbers>
 
-std::vector<Vec2> circle(Vec2 centre, double radius, int points, double start) {
+std::vector<Vec2> circle(Vec2 centre, double radius, int points) {
   std::vector<Vec2> out;
   for (int i = 0; i < points; ++i) {
-    const double a = start + 2 * std::numbers::pi * i / points;
+    const double a = 2 * std::numbers::pi * i / points;
     out.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
   }
   return out;

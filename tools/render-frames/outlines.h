@@ -6,9 +6,9 @@
 
 // Flat outlines, as closed or open polylines, for the solids of the model.
 
-// A circle of the given radius about `centre`, starting at angle `start`
-// (radians, counter-clockwise from +x).
-std::vector<Vec2> circle(Vec2 centre, double radius, int points, double start = 0);
+// A circle of the given radius about `centre`, as `points` points
+// counter-clockwise from the +x direction.
+std::vector<Vec2> circle(Vec2 centre, double radius, int points);
 
 // An arc from angle `from` to angle `to`, both ends included.
 std::vector<Vec2> arc(Vec2 centre, double radius, double from, double to, int points);

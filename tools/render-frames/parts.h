@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "mesh.h"
 
 // The parts of the mechanism, each added to the model in its one pose.
