@@ -4,7 +4,6 @@
 
 #include <X11/keysym.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "viewer_test.h"
@@ -13,13 +12,6 @@ namespace {
 
 class PlaybackKeysTest : public ViewerTest {
  protected:
-  // The last frames seen after the key, past any seen before it acted.
-  std::vector<int> framesAfterKey() {
-    std::vector<int> seen = session_->watchFrames(10);
-    seen.erase(seen.begin(), seen.begin() + std::min<std::ptrdiff_t>(3, std::ssize(seen)));
-    return seen;
-  }
-
   // Types `key` and waits until the frame `steps` from `from` is on screen
   // and stays.
   void expectStep(char key, int from, int steps) {
@@ -46,12 +38,12 @@ TEST_P(PlaybackKeysTest, PlaysForwardFromTheStartAndWrapsFrom23To0) {
 
 TEST_P(PlaybackKeysTest, RunKeysTurnThePlaybackAndStopKeysStopItInPlace) {
   session_->type('-');
-  std::vector<int> seen = framesAfterKey();
+  std::vector<int> seen = session_->watchFramesAfterCommand();
   EXPECT_GE(seen.size(), 5U);
   EXPECT_TRUE(stepsGo(seen, -1)) << "after '-': " << ::testing::PrintToString(seen);
 
   session_->type(',');
-  seen = framesAfterKey();
+  seen = session_->watchFramesAfterCommand();
   EXPECT_TRUE(stepsGo(seen, 1)) << "after ',': " << ::testing::PrintToString(seen);
 
   for (const char stop : {'/', '*'}) {
@@ -62,7 +54,7 @@ TEST_P(PlaybackKeysTest, RunKeysTurnThePlaybackAndStopKeysStopItInPlace) {
     EXPECT_EQ(session_->waitForStillFrame(), stopped);
 
     session_->type(stop == '/' ? '+' : '-');
-    seen = framesAfterKey();
+    seen = session_->watchFramesAfterCommand();
     EXPECT_TRUE(stepsGo(seen, stop == '/' ? 1 : -1)) << ::testing::PrintToString(seen);
   }
 

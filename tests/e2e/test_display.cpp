@@ -5,9 +5,13 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
+#include <thread>
+
+#include "e2e_config.h"
 
 std::uint32_t Grab::at(int x, int y) const {
   const std::uint8_t* p = pixels.data() + static_cast<std::ptrdiff_t>(y) * rowBytes + x * 4;
@@ -133,6 +137,17 @@ void TestDisplay::moveTo(int x, int y) {
 
 void TestDisplay::button(unsigned button, bool press) {
   XTestFakeButtonEvent(display_, button, press ? True : False, CurrentTime);
+  XSync(display_, False);
+}
+
+void TestDisplay::waitUntilPointerFree() {
+  const auto deadline = std::chrono::steady_clock::now() + e2e::kWaitLimit;
+  while (XGrabPointer(display_, root(), False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime) !=
+             GrabSuccess &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  XUngrabPointer(display_, CurrentTime);
   XSync(display_, False);
 }
 

@@ -42,6 +42,10 @@ class TestDisplay {
 
   void moveTo(int x, int y);
   void button(unsigned button, bool press);
+  // Waits until no client holds the pointer. NOTE: a window manager that
+  // focuses on click freezes the pointer on a press and replays the press
+  // later, so a key typed right after a click could reach the window first.
+  void waitUntilPointerFree();
   // Presses and releases the key of `keysym`, with Shift where the keymap
   // has it on the shifted level.
   void typeKeysym(KeySym keysym);

@@ -129,12 +129,19 @@ std::vector<int> ViewerSession::watchFrames(std::size_t count) {
   return seen;
 }
 
+std::vector<int> ViewerSession::watchFramesAfterCommand() {
+  std::vector<int> seen = watchFrames(10);
+  seen.erase(seen.begin(), seen.begin() + std::min<std::ptrdiff_t>(3, std::ssize(seen)));
+  return seen;
+}
+
 void ViewerSession::moveToArea(int x, int y) { display_->moveTo(originX_ + x, originY_ + y); }
 
 void ViewerSession::clickAt(int x, int y) {
   moveToArea(x, y);
   display_->button(1, true);
   display_->button(1, false);
+  display_->waitUntilPointerFree();
 }
 
 std::optional<int> ViewerSession::waitForExit(std::chrono::milliseconds limit) {

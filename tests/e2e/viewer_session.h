@@ -35,6 +35,8 @@ class ViewerSession {
 
   XServer& server() { return *server_; }
   TestDisplay& display() { return *display_; }
+  // Closes the test's own connection, which would not outlive the server.
+  void closeTestDisplay() { display_.reset(); }
   ChildProcess& viewer() { return *viewer_; }
   Window window() const { return window_; }
   int originX() const { return originX_; }  // the window's inner area on the screen
@@ -53,6 +55,9 @@ class ViewerSession {
   // The frames seen one after another while the playback runs, each
   // different from the one before, until `count` are seen or the limit.
   std::vector<int> watchFrames(std::size_t count);
+  // The frames seen while the playback runs after a command, past those
+  // that may have come before the command acted.
+  std::vector<int> watchFramesAfterCommand();
 
   // Input at a position of the picture area, counted from its outer top
   // left corner, which is the window's inner top left corner.

@@ -1,0 +1,132 @@
+// How the program ends: on request, under a flood of input, when the X
+// server goes away, and when it cannot start at all.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+#include <X11/extensions/XTest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+#include "viewer_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using EndingTest = ViewerTest;
+
+// A window manager's close request, from a keyboard shortcut or a logout,
+// ends the program as ESC does.
+TEST_P(EndingTest, CloseRequestOfTheWindowManagerEndsTheProgram) {
+  session_->display().sendProtocol(session_->window(), "WM_DELETE_WINDOW");
+  EXPECT_TRUE(exitedWith(session_->waitForExit(), 0)) << session_->viewer().standardError();
+}
+
+TEST_P(EndingTest, AnswersThePingOfTheWindowManager) {
+  TestDisplay& display = session_->display();
+  XSelectInput(display.get(), display.root(), SubstructureNotifyMask);
+  constexpr long kTime = 424242;
+  display.sendProtocol(session_->window(), "_NET_WM_PING", kTime);
+  const Atom ping = XInternAtom(display.get(), "_NET_WM_PING", False);
+  const auto deadline = std::chrono::steady_clock::now() + e2e::kWaitLimit;
+  bool answered = false;
+  while (!answered && std::chrono::steady_clock::now() < deadline) {
+    while (!answered && XPending(display.get()) > 0) {
+      XEvent event;
+      XNextEvent(display.get(), &event);
+      answered = event.type == ClientMessage && event.xclient.data.l[0] == static_cast<long>(ping) &&
+                 event.xclient.data.l[1] == kTime && event.xclient.window == display.root();
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_TRUE(answered);
+}
+
+// Every yield drains the whole queue, so ESC after the flood is handled
+// soon after the moves, however many came.
+TEST_P(EndingTest, EscAfterAFloodOfMovesEndsTheProgramPromptly) {
+  Display* display = session_->display().get();
+  for (int i = 0; i < 5000; ++i) {
+    XTestFakeMotionEvent(display, -1, session_->originX() + 100 + i % 400, session_->originY() + 100 + i % 300,
+                         CurrentTime);
+  }
+  XSync(display, False);
+  session_->display().typeKeysym(XK_Escape);
+  EXPECT_TRUE(exitedWith(session_->waitForExit(), 0)) << session_->viewer().standardError();
+}
+
+TEST_P(EndingTest, LosingTheXServerEndsTheProgramWithAFailure) {
+  session_->closeTestDisplay();
+  session_->server().process().kill(SIGKILL);
+  const std::optional<int> status = session_->waitForExit(5000ms);
+  ASSERT_TRUE(status) << "still running after the X server went away";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0);
+  EXPECT_NE(session_->viewer().standardError().find("X server"), std::string::npos)
+      << session_->viewer().standardError();
+}
+
+// Another client destroys the window: the next drawing into it fails on
+// the server, and the protocol error ends the program.
+TEST_P(EndingTest, ProtocolErrorEndsTheProgramWithAFailure) {
+  XDestroyWindow(session_->display().get(), session_->window());
+  XSync(session_->display().get(), False);
+  const std::optional<int> status = session_->waitForExit();
+  ASSERT_TRUE(status) << "still running after its window was destroyed";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0);
+  EXPECT_NE(session_->viewer().standardError().find("window system error: Bad"), std::string::npos)
+      << session_->viewer().standardError();
+}
+
+ZUK_ON_BOTH_DESKTOPS(EndingTest);
+
+// Waits for a program that should end by itself; gives its wait status.
+std::optional<int> runToEnd(ChildProcess& child) { return child.waitForExit(e2e::kStartLimit); }
+
+TEST(StartFailure, WithoutDisplaySaysSoInOneLine) {
+  ChildProcess viewer({e2e::kViewer}, {"DISPLAY"});
+  EXPECT_TRUE(exitedWith(runToEnd(viewer), 1));
+  EXPECT_EQ(viewer.standardError(), "zuk-rack-vcr: no display: DISPLAY is not set\n");
+}
+
+TEST(StartFailure, DisplayWithoutServerIsNamedInOneLine) {
+  ChildProcess viewer({e2e::kViewer}, {"DISPLAY=:4093"});
+  EXPECT_TRUE(exitedWith(runToEnd(viewer), 1));
+  const std::string error = viewer.standardError();
+  EXPECT_NE(error.find("\":4093\""), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
+}
+
+// The frames are decoded before the program even connects to the server,
+// so no window of it ever appears.
+TEST(StartFailure, FrameThatCannotBeDecodedIsReportedAndNoWindowAppears) {
+  XServer server;
+  TestDisplay display(server.display());
+  XSelectInput(display.get(), display.root(), SubstructureNotifyMask);
+  XSync(display.get(), False);
+  ChildProcess viewer({e2e::kUnreadableFrameViewer}, {"DISPLAY=" + server.display()});
+  EXPECT_TRUE(exitedWith(runToEnd(viewer), 1));
+  EXPECT_EQ(viewer.standardError(),
+            "zuk-rack-vcr: cannot decode the picture of Image5: Not a JPEG file: starts with 0x74 0x68\n");
+  XSync(display.get(), False);
+  bool created = false;
+  while (XPending(display.get()) > 0) {
+    XEvent event;
+    XNextEvent(display.get(), &event);
+    created = created || event.type == CreateNotify;
+  }
+  EXPECT_FALSE(created);
+}
+
+// Where the server offers no shared memory, the frames live in pixmaps.
+TEST(PictureStore, PlaysOnAServerWithoutSharedMemory) {
+  ViewerSession session(Desktop::Bare, {"-extension", "MIT-SHM"});
+  ASSERT_TRUE(session.start(e2e::kViewer)) << session.viewer().standardError();
+  const std::vector<int> seen = session.watchFrames(5);
+  EXPECT_EQ(seen.size(), 5U);
+  EXPECT_TRUE(stepsGo(seen, 1)) << ::testing::PrintToString(seen);
+}
+
+}  // namespace
