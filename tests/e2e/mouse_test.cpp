@@ -1,6 +1,9 @@
 // Clicks, double-clicks and mouse moves made with real pointer input.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "viewer_test.h"
 
 namespace {
@@ -99,5 +102,31 @@ TEST_P(MouseTest, WheelMiddleAndRightButtonsAreNoClicks) {
 }
 
 ZUK_ON_BOTH_DESKTOPS(MouseTest);
+
+// A settings manager publishes a double-click distance of 40 pixels: two
+// clicks 30 pixels apart, no double-click by default, make one now.
+TEST(DesktopSettings, DoubleClickFollowsTheDesktopsDistance) {
+  ViewerSession session(Desktop::Bare);
+  Display* display = session.display().get();
+  const std::string name = "Net/DoubleClickDistance";  // 23 bytes, padded to 24
+  std::vector<unsigned char> settings = {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,  // order, serial, count
+                                         0, 0, static_cast<unsigned char>(name.size()), 0};
+  settings.insert(settings.end(), name.begin(), name.end());
+  settings.insert(settings.end(), {0, 1, 0, 0, 0, 40, 0, 0, 0});  // padding, serial, value
+  const Window manager = XCreateSimpleWindow(display, session.display().root(), 0, 0, 1, 1, 0, 0, 0);
+  const Atom property = XInternAtom(display, "_XSETTINGS_SETTINGS", False);
+  XChangeProperty(display, manager, property, property, 8, PropModeReplace, settings.data(),
+                  static_cast<int>(settings.size()));
+  XSetSelectionOwner(display, XInternAtom(display, "_XSETTINGS_S0", False), manager, CurrentTime);
+  XSync(display, False);
+
+  ASSERT_TRUE(session.start(e2e::kViewer)) << session.viewer().standardError();
+  for (const int x : {300, 330}) {
+    session.moveToArea(x, 300);
+    session.display().button(1, true);
+    session.display().button(1, false);
+  }
+  EXPECT_TRUE(exitedWith(session.waitForExit(), 0)) << session.viewer().standardError();
+}
 
 }  // namespace
