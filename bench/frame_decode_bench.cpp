@@ -1,0 +1,22 @@
+// Decoding the 24 frames carried in the program, as it does before it shows
+// its window: on all processors, into fresh frame memory each time, page
+// faults included.
+#include <benchmark/benchmark.h>
+
+#include "decoded_frames.h"
+#include "embedded_frames.h"
+
+namespace {
+
+void decodeAllFrames(benchmark::State& state) {
+  const auto jpegs = embeddedFrames();
+  for (auto _ : state) {
+    DecodedFrames frames(jpegs);
+    benchmark::DoNotOptimize(frames.memory().data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(jpegs.size()));
+}
+
+BENCHMARK(decodeAllFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

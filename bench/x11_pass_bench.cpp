@@ -1,0 +1,50 @@
+// What one pass of the playback costs at the shortest pause (k = 0) beside
+// its count: setting the next frame's picture and the yield, which drains
+// the events and returns once the frame is on screen. Needs DISPLAY, an X
+// server with nothing else going on (x11-bench.sh starts one).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "embedded_frames.h"
+#include "picture_events.h"
+#include "x11_platform.h"
+
+namespace {
+
+class NoEvents final : public PictureEvents {
+ public:
+  void Picture1KeyPress(std::int16_t) override {}
+  void Picture1MouseMove(std::int16_t, std::int16_t, float, float) override {}
+  void Picture1Click() override {}
+  void Picture1DblClick() override {}
+};
+
+void setPictureAndYield(benchmark::State& state) {
+  static NoEvents events;
+  static X11Platform platform({.title = "pass benchmark",
+                               .innerWidth = 703,
+                               .innerHeight = 702,
+                               .areaHeight = 768,
+                               .edgeWidth = 2,
+                               .holderPictures = embeddedFrames(),
+                               .icon = {}});
+  static const bool shown = [] {
+    platform.setEvents(events);
+    platform.show();
+    return true;
+  }();
+  benchmark::DoNotOptimize(shown);
+  int holder = 0;
+  for (auto _ : state) {
+    const bool set = platform.setPicture(platform.holderPicture(holder + 1));
+    benchmark::DoNotOptimize(set);
+    platform.yieldToEvents();
+    holder = (holder + 1) % 24;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(setPictureAndYield)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
