@@ -28,7 +28,7 @@ std::uint32_t packedValue(const Reader& in, std::size_t row, int x, int bits) {
   return byte >> (8 - bits - bit % 8) & ((1u << bits) - 1);
 }
 
-std::size_t rowBytes(int width, int bits) { return static_cast<std::size_t>((width * bits + 31) / 32 * 4); }
+std::size_t rowBytes(int width, int bits) { return static_cast<std::size_t>((width * bits + 31) / 32) * 4; }
 
 // Reads one bitmap, which fills `in`; every read stays inside it.
 IcoPicture decodeBitmap(const Reader& in) {
@@ -59,7 +59,7 @@ IcoPicture decodeBitmap(const Reader& in) {
       const std::uint32_t index = packedValue(in, colourRow, x, picture.bitsPerPixel);
       if (index >= static_cast<std::uint32_t>(picture.colourCount)) throw std::runtime_error("icon pixel outside its palette");
       const bool transparent = packedValue(in, maskRow, x, 1) != 0;
-      picture.argb.push_back(transparent ? 0 : 0xFF000000u | (in.u32(palette + 4 * index) & 0xFFFFFF));
+      picture.argb.push_back(transparent ? 0 : 0xFF000000u | (in.u32(palette + 4 * std::size_t{index}) & 0xFFFFFF));
     }
   }
   return picture;

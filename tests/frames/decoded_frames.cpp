@@ -6,6 +6,7 @@
 const std::vector<DecodedImage>& decodedFrames() {
   static const std::vector<DecodedImage> frames = [] {
     std::vector<DecodedImage> all;
+    all.reserve(kFrameCount);
     for (int i = 0; i < kFrameCount; ++i) all.push_back(decodeJpeg(readAsset(frameFile(i))));
     return all;
   }();

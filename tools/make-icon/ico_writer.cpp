@@ -62,6 +62,7 @@ std::vector<std::uint8_t> encodeBitmap(const IndexedImage& image) {
 
 std::vector<std::uint8_t> encodeIco(const std::vector<IndexedImage>& images) {
   std::vector<std::vector<std::uint8_t>> bitmaps;
+  bitmaps.reserve(images.size());
   for (const IndexedImage& image : images) bitmaps.push_back(encodeBitmap(image));
 
   std::vector<std::uint8_t> out;

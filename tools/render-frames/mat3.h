@@ -9,7 +9,7 @@ struct Mat3 {
   std::array<Vec3, 3> rows;
 };
 
-inline Vec3 operator*(const Mat3& m, Vec3 v) { return {dot(m.rows[0], v), dot(m.rows[1], v), dot(m.rows[2], v)}; }
+inline Vec3 operator*(const Mat3& m, const Vec3& v) { return {dot(m.rows[0], v), dot(m.rows[1], v), dot(m.rows[2], v)}; }
 
 inline Mat3 operator*(const Mat3& a, const Mat3& b) {
   const Vec3 c0{b.rows[0].x, b.rows[1].x, b.rows[2].x};
@@ -21,7 +21,7 @@ inline Mat3 operator*(const Mat3& a, const Mat3& b) {
 }
 
 // The rotation by `angle` radians about the unit vector `axis` (right-handed).
-inline Mat3 rotation(Vec3 axis, double angle) {
+inline Mat3 rotation(const Vec3& axis, double angle) {
   const double c = std::cos(angle);
   const double s = std::sin(angle);
   const double t = 1 - c;

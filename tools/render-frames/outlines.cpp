@@ -95,6 +95,7 @@ double reach(const std::vector<Vec2>& region, Vec2 centre, double angle) {
 
 HoleBand cutHole(const std::vector<Vec2>& region, Vec2 centre, double radius, int points) {
   std::vector<double> angles;
+  angles.reserve(static_cast<std::size_t>(points) + region.size());
   for (int i = 0; i < points; ++i) angles.push_back(2 * std::numbers::pi * i / points);
   for (const Vec2 corner : region) {
     const double angle = std::atan2(corner.y - centre.y, corner.x - centre.x);

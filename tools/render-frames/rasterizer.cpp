@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kSamples = 3;  // samples a pixel along each axis
 constexpr int kSize = kFrameSize * kSamples;
+constexpr std::size_t kSampleCount = std::size_t{kSize} * kSize;
 constexpr double kFocal = 1400.0 * kSamples;  // in samples
 
 // The light comes from the upper left, in front of the model, and turns with
@@ -27,7 +28,7 @@ Projected project(Vec3 camera) {
 }
 
 // The shaded colour of a face with corners a, b, c in camera space.
-std::uint32_t shade(Vec3 a, Vec3 b, Vec3 c, Rgb colour) {
+std::uint32_t shade(const Vec3& a, const Vec3& b, const Vec3& c, Rgb colour) {
   Vec3 normal = normalized(cross(b - a, c - a));
   const Vec3 toCamera = -1.0 * (a + b + c);
   if (dot(normal, toCamera) < 0) normal = -1.0 * normal;
@@ -44,7 +45,7 @@ double edge(const Projected& a, const Projected& b, double x, double y) {
 
 class SampleBuffer {
  public:
-  SampleBuffer() : nearness_(kSize * kSize, 0.0f), colour_(kSize * kSize, 0) {}
+  SampleBuffer() : nearness_(kSampleCount, 0.0f), colour_(kSampleCount, 0) {}
 
   // Fills the samples whose centres the triangle covers where it is nearer
   // than what is there. Depth is compared as 1 / distance, which varies
@@ -80,7 +81,7 @@ class SampleBuffer {
 
   // Each pixel the mean of its square of samples.
   Image resolve() const {
-    Image image{kFrameSize, kFrameSize, std::vector<std::uint8_t>(3 * kFrameSize * kFrameSize)};
+    Image image{kFrameSize, kFrameSize, std::vector<std::uint8_t>(std::size_t{3} * kFrameSize * kFrameSize)};
     for (int y = 0; y < kFrameSize; ++y) {
       for (int x = 0; x < kFrameSize; ++x) {
         std::uint32_t r = 0;
@@ -114,7 +115,7 @@ class SampleBuffer {
 
 Image renderView(const Mesh& mesh, const View& view) {
   SampleBuffer samples;
-  const auto toCamera = [&view](Vec3 p) { return view.turn * (p - view.pivot) - Vec3{0, 0, view.distance}; };
+  const auto toCamera = [&view](const Vec3& p) { return view.turn * (p - view.pivot) - Vec3{0, 0, view.distance}; };
   for (const Triangle& t : mesh) {
     const Vec3 a = toCamera(t.a);
     const Vec3 b = toCamera(t.b);
