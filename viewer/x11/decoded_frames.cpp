@@ -16,7 +16,8 @@ std::size_t roundUpToPage(std::size_t bytes) { return (bytes + kPageBytes - 1) /
 
 }  // namespace
 
-DecodedFrames::DecodedFrames(std::span<const std::span<const std::uint8_t>> jpegs) {
+DecodedFrames::DecodedFrames(std::span<const std::span<const std::uint8_t>> jpegs,
+                             const std::function<void()>& meanwhile) {
   // The headers first, to lay the frames out, each on pages of its own.
   std::size_t total = 0;
   for (std::size_t i = 0; i < jpegs.size(); ++i) {
@@ -51,6 +52,7 @@ DecodedFrames::DecodedFrames(std::span<const std::span<const std::uint8_t>> jpeg
   for (std::size_t t = 1; t < threadCount; ++t) {
     threads.emplace_back(work);
   }
+  meanwhile();  // should it throw, the threads finish and join on the way out
   work();
   threads.clear();  // joins
 

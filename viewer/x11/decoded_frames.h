@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -32,9 +33,11 @@ struct DecodedFrame {
 class DecodedFrames {
  public:
   // Decodes every file in `jpegs`, on as many threads as there are
-  // processors. Throws FrameDecodeError naming the first holder, in holder
-  // order, whose file failed.
-  explicit DecodedFrames(std::span<const std::span<const std::uint8_t>> jpegs);
+  // processors. The calling thread first runs `meanwhile`, then decodes
+  // too. Throws FrameDecodeError naming the first holder, in holder order,
+  // whose file failed, or what `meanwhile` threw.
+  explicit DecodedFrames(std::span<const std::span<const std::uint8_t>> jpegs,
+                         const std::function<void()>& meanwhile = [] {});
 
   const std::vector<DecodedFrame>& frames() const { return frames_; }
   FrameMemory& memory() { return *memory_; }

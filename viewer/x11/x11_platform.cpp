@@ -23,17 +23,19 @@ X11Platform::X11Platform(const WindowDescription& description)
       scale_{description.edgeWidth, description.innerWidth - 2 * description.edgeWidth,
              description.areaHeight - 2 * description.edgeWidth},
       clicks_(kDefaultDoubleClick.time, kDefaultDoubleClick.distance) {
-  // The pictures come first: a frame that cannot be decoded stops the
-  // program before it even connects to the X server.
+  // The frames decode while the program connects to the X server; the
+  // window is made only once every frame is decoded, so a frame that cannot
+  // be decoded stops the program before any window of it exists.
   try {
-    decoded_ = std::make_unique<DecodedFrames>(description.holderPictures);
+    decoded_ = std::make_unique<DecodedFrames>(description.holderPictures, [this] {
+      openDisplay();
+      checkVisual();
+      const DoubleClick doubleClick = readDoubleClickSettings(display_, screen_);
+      clicks_ = ClickDetector(doubleClick.time, doubleClick.distance);
+    });
   } catch (const FrameDecodeError& error) {
     throw StartupError("cannot decode the picture of Image" + std::to_string(error.holder) + ": " + error.what());
   }
-  openDisplay();
-  checkVisual();
-  const DoubleClick doubleClick = readDoubleClickSettings(display_, screen_);
-  clicks_ = ClickDetector(doubleClick.time, doubleClick.distance);
   createWindows(description);
   makePictures();
 }

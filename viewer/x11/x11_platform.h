@@ -20,8 +20,8 @@
 // turns X events into the area's handlers.
 class X11Platform final : public Platform {
  public:
-  // Decodes every holder's picture, connects to the X server named by
-  // DISPLAY and builds the window, not yet shown. Throws StartupError.
+  // Decodes every holder's picture while it connects to the X server named
+  // by DISPLAY, then builds the window, not yet shown. Throws StartupError.
   explicit X11Platform(const WindowDescription& description);
   ~X11Platform() override;
   X11Platform(const X11Platform&) = delete;
