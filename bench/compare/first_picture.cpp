@@ -1,0 +1,191 @@
+// Starts one picture viewer on the X server named by DISPLAY and times it
+// from the start of the program to its first picture on the screen: frame 0
+// (image01.jpg), or frame 1, which our viewer shows a moment after frame 0,
+// found at its own size in a window that the program opened. Then lets it
+// run for a while, reads its peak resident memory, and ends it.
+//
+//   first-picture --frames DIR --server-pid PID [--settle-ms N] -- PROGRAM ARGS...
+//
+// Prints one line: milliseconds to the picture, the program's peak resident
+// memory in KiB, and how much the X server's resident memory rose meanwhile
+// in KiB.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "frame_files.h"
+#include "picture_search.h"
+#include "process_memory.h"
+#include "spawned_process.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kPictureLimit{30000};
+constexpr milliseconds kPollEvery{1};
+
+struct Options {
+  std::string frames;
+  pid_t serverPid = 0;
+  milliseconds settle{1000};
+  std::vector<std::string> program;
+};
+
+Options readOptions(int argc, char** argv) {
+  Options options;
+  int i = 1;
+  for (; i + 1 < argc && std::string(argv[i]) != "--"; i += 2) {
+    const std::string name = argv[i];
+    if (name == "--frames") {
+      options.frames = argv[i + 1];
+    } else if (name == "--server-pid") {
+      options.serverPid = static_cast<pid_t>(std::stol(argv[i + 1]));
+    } else if (name == "--settle-ms") {
+      options.settle = milliseconds(std::stol(argv[i + 1]));
+    }
+  }
+  options.program.assign(argv + std::min(i + 1, argc), argv + argc);
+  if (options.frames.empty() || options.serverPid == 0 || options.program.empty()) {
+    throw std::runtime_error(
+        "usage: first-picture --frames DIR --server-pid PID [--settle-ms N] -- PROGRAM ARGS...");
+  }
+  return options;
+}
+
+std::vector<Window> topLevelWindows(Display* display) {
+  Window root = None;
+  Window parent = None;
+  Window* children = nullptr;
+  unsigned count = 0;
+  std::vector<Window> result;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    result.assign(children, children + count);
+    XFree(children);
+  }
+  return result;
+}
+
+// Windows come and go while the tree is read; a request about one that has
+// gone finds nothing.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+class Watcher {
+ public:
+  Watcher(Display* display, const std::string& frames)
+      : display_(display),
+        before_(topLevelWindows(display).begin(), topLevelWindows(display).end()),
+        searches_{PictureSearch(decodeFrameFile(framePath(frames, 0))),
+                  PictureSearch(decodeFrameFile(framePath(frames, 1)))} {}
+
+  // Whether a window that was not there before shows frame 0 or 1.
+  bool pictureShown() {
+    for (const Window window : newWindows()) {
+      XWindowAttributes attributes{};
+      if (!XGetWindowAttributes(display_, window, &attributes) || attributes.map_state != IsViewable) {
+        continue;
+      }
+      const int left = std::max(attributes.x, 0);
+      const int top = std::max(attributes.y, 0);
+      const int right = std::min(attributes.x + attributes.width, DisplayWidth(display_, 0));
+      const int bottom = std::min(attributes.y + attributes.height, DisplayHeight(display_, 0));
+      if (right - left < kFrameSize / 2 || bottom - top < kFrameSize / 2) {
+        continue;
+      }
+      XImage* image = XGetImage(display_, DefaultRootWindow(display_), left, top, static_cast<unsigned>(right - left),
+                                static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
+      if (image == nullptr) {
+        continue;
+      }
+      const bool found = std::any_of(searches_.begin(), searches_.end(), [&](const PictureSearch& search) {
+        return search.find(reinterpret_cast<const std::uint8_t*>(image->data), image->width, image->height,
+                           image->bytes_per_line)
+            .has_value();
+      });
+      XDestroyImage(image);
+      if (found) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  std::vector<Window> newWindows() {
+    std::vector<Window> result;
+    for (const Window window : topLevelWindows(display_)) {
+      if (!before_.contains(window)) {
+        result.push_back(window);
+      }
+    }
+    return result;
+  }
+
+ private:
+  Display* display_;
+  std::set<Window> before_;
+  std::vector<PictureSearch> searches_;
+};
+
+int measure(const Options& options) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    throw std::runtime_error("cannot connect to the X server named by DISPLAY");
+  }
+  XSetErrorHandler(ignoreError);
+  Watcher watcher(display, options.frames);
+  const auto serverMemory = [&] { return readProcessMemory(options.serverPid).value_or(ProcessMemory{}).residentKib; };
+  const long serverBefore = serverMemory();
+  long serverMost = serverBefore;
+
+  const auto start = Clock::now();
+  SpawnedProcess program(options.program, {});
+  std::optional<double> pictureMs;
+  while (!pictureMs && Clock::now() - start < kPictureLimit && !program.status()) {
+    if (watcher.pictureShown()) {
+      pictureMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    serverMost = std::max(serverMost, serverMemory());
+    std::this_thread::sleep_for(kPollEvery);
+  }
+  const auto settled = Clock::now() + options.settle;
+  while (pictureMs && Clock::now() < settled) {
+    serverMost = std::max(serverMost, serverMemory());
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  const long peakKib = readProcessMemory(program.pid()).value_or(ProcessMemory{}).peakKib;
+  const auto status = program.status();
+  program.stop(SIGTERM);
+  const auto gone = Clock::now() + milliseconds(5000);
+  while (!watcher.newWindows().empty() && Clock::now() < gone) {
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  XCloseDisplay(display);
+  if (!pictureMs) {
+    std::cerr << "first-picture: " << options.program.front() << " showed no frame 0 or 1"
+              << (status ? " and ended: " + describeStatus(*status) : std::string(" in time")) << std::endl;
+    return EXIT_FAILURE;
+  }
+  std::cout << *pictureMs << " " << peakKib << " " << serverMost - serverBefore << std::endl;
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return measure(readOptions(argc, argv));
+  } catch (const std::exception& error) {
+    std::cerr << "first-picture: " << error.what() << std::endl;
+    return EXIT_FAILURE;
+  }
+}
