@@ -3,7 +3,12 @@
 // touched (minor faults of the viewer and of the X server), and, once every
 // frame has been shown, the memory of both. One line of figures per run.
 //
-//   startup_watch VIEWER XSERVER_PID
+//   startup_watch VIEWER XSERVER_PID [cold]
+//
+// First it paints the whole screen once, as a desktop that has been running
+// for a while has: a fresh Xvfb's screen memory is untouched, and its first
+// painting costs the server some 10 ms of page faults. With "cold" it
+// leaves the screen as it is.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -74,8 +79,8 @@ bool showsFrame0(Display* display, int x, int y, const std::vector<std::uint8_t>
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: startup_watch VIEWER XSERVER_PID\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: startup_watch VIEWER XSERVER_PID [cold]\n");
     return 2;
   }
   const pid_t server = static_cast<pid_t>(std::atol(argv[2]));
@@ -85,6 +90,12 @@ int main(int argc, char** argv) {
   if (display == nullptr) {
     std::fprintf(stderr, "startup_watch: no display\n");
     return 2;
+  }
+  if (argc == 3) {
+    const Window root = DefaultRootWindow(display);
+    XSetWindowBackground(display, root, 0x404040);
+    XClearWindow(display, root);
+    XSync(display, False);
   }
   const int x = (DisplayWidth(display, 0) - 703) / 2 + 2;
   const int y = (DisplayHeight(display, 0) - 702) / 2 + 2;

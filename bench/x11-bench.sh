@@ -6,7 +6,8 @@
 #     has been shown;
 #   - the decoding of the 24 frames alone;
 #   - one pass's drawing and yield at the shortest pause (k = 0).
-# Prints the medians and the machine. RUNS sets the number of starts (15).
+# Prints the medians and the machine. RUNS sets the number of starts (15);
+# COLD=1 leaves each fresh server's screen unpainted before the start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/ensure-packages.sh
@@ -42,13 +43,13 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 for _ in $(seq "$runs"); do
   start_server
-  DISPLAY=$display "$build/bench/startup_watch" "$build/zuk-rack-vcr" "$server" >>"$work/starts"
+  DISPLAY=$display "$build/bench/startup_watch" "$build/zuk-rack-vcr" "$server" ${COLD:+cold} >>"$work/starts"
   stop_server
 done
 
 column() { awk -v c="$1" '{ print $c }' "$work/starts" | median; }
 echo "machine: $(nproc) processors, $(lscpu | grep 'Model name' | sed 's/Model name: *//')"
-echo "starts: $runs, each in a fresh Xvfb; medians:"
+echo "starts: $runs, each in a fresh Xvfb, its screen ${COLD:+not }painted once before; medians:"
 echo "  exec to frame 0 on screen:        $(column 1) ms"
 echo "  viewer's minor faults by then:    $(column 2)"
 echo "  X server's minor faults by then:  $(column 3)"

@@ -38,7 +38,6 @@ DecodedFrames::DecodedFrames(std::span<const std::span<const std::uint8_t>> jpeg
   auto work = [&] {
     for (std::size_t i = next++; i < jpegs.size(); i = next++) {
       const DecodedFrame& frame = frames_[i];
-      memory_->prepare(frame.offset, frame.rowBytes * static_cast<std::size_t>(frame.height));
       try {
         decodeJpeg(jpegs[i], memory_->data() + frame.offset, frame.rowBytes);
       } catch (const JpegError& error) {

@@ -2,12 +2,14 @@
 
 #include <X11/Xutil.h>
 
-PixmapPicture::PixmapPicture(Display* display, Drawable screenOf, Visual* visual, int depth, char* pixels,
-                             int width, int height, int rowBytes)
+PixmapPicture::PixmapPicture(Display* display, Drawable screenOf, Visual* visual, int depth,
+                             const std::uint8_t* pixels, int width, int height, int rowBytes)
     : FramePicture(width, height),
       pixmap_(XCreatePixmap(display, screenOf, static_cast<unsigned>(width), static_cast<unsigned>(height),
                             static_cast<unsigned>(depth))) {
-  XImage* image = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, pixels,
+  // XPutImage only reads the pixels; the image type merely has no const.
+  char* data = const_cast<char*>(reinterpret_cast<const char*>(pixels));
+  XImage* image = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, data,
                                static_cast<unsigned>(width), static_cast<unsigned>(height), 32, rowBytes);
   GC gc = XCreateGC(display, pixmap_, 0, nullptr);
   XPutImage(display, pixmap_, gc, image, 0, 0, 0, 0, static_cast<unsigned>(width),

@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdint>
+
 #include "frame_picture.h"
 
 // A frame copied once into a pixmap on the X server, for servers that
@@ -10,8 +12,8 @@
 class PixmapPicture final : public FramePicture {
  public:
   // Uploads `width` by `height` pixels from `pixels`, rows of `rowBytes`.
-  PixmapPicture(Display* display, Drawable screenOf, Visual* visual, int depth, char* pixels, int width,
-                int height, int rowBytes);
+  PixmapPicture(Display* display, Drawable screenOf, Visual* visual, int depth, const std::uint8_t* pixels,
+                int width, int height, int rowBytes);
 
   void draw(Display* display, Drawable target, GC gc, int x, int y, unsigned width,
             unsigned height) const override;

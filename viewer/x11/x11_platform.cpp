@@ -1,7 +1,6 @@
 #include "x11_platform.h"
 
 #include <X11/Xutil.h>
-#include <sys/shm.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +8,7 @@
 
 #include "double_click_settings.h"
 #include "pixmap_picture.h"
-#include "shared_memory_picture.h"
+#include "staged_picture.h"
 #include "startup_error.h"
 #include "sunken_edge.h"
 #include "window_properties.h"
@@ -32,6 +31,8 @@ X11Platform::X11Platform(const WindowDescription& description)
       checkVisual();
       const DoubleClick doubleClick = readDoubleClickSettings(display_, screen_);
       clicks_ = ClickDetector(doubleClick.time, doubleClick.distance);
+      stage_ = std::make_unique<SharedMemoryStage>(display_, visual_, depth_, scale_.innerWidth,
+                                                   scale_.innerHeight);
     });
   } catch (const FrameDecodeError& error) {
     throw StartupError("cannot decode the picture of Image" + std::to_string(error.holder) + ": " + error.what());
@@ -125,32 +126,22 @@ void X11Platform::createWindows(const WindowDescription& description) {
   handlers_[MappingNotify] = &X11Platform::onMappingChange;
 }
 
-// Shared memory where the server offers it and can attach the segment (not
-// across a network); otherwise each frame is uploaded once into a pixmap.
+// Shown through shared memory where the server offers it and can attach
+// the segment (not across a network); otherwise each frame is uploaded once
+// into a pixmap on the server.
 void X11Platform::makePictures() {
-  FrameMemory& memory = decoded_->memory();
-  if (memory.segmentId() >= 0 && XShmQueryExtension(display_)) {
-    segment_.shmid = memory.segmentId();
-    segment_.shmaddr = reinterpret_cast<char*>(memory.data());
-    segment_.readOnly = True;
-    XErrorTrap trap(display_);
-    XShmAttach(display_, &segment_);
-    segmentAttached_ = !trap.failed();
-  }
-  memory.markForRemoval();  // attached or not, it goes with the last user
-  auto* base = reinterpret_cast<char*>(memory.data());
+  const std::uint8_t* base = decoded_->memory().data();
   for (const DecodedFrame& frame : decoded_->frames()) {
-    char* pixels = base + frame.offset;
+    const std::uint8_t* pixels = base + frame.offset;
     const int rowBytes = static_cast<int>(frame.rowBytes);
-    if (segmentAttached_) {
-      holders_.push_back(std::make_shared<SharedMemoryPicture>(display_, visual_, depth_, &segment_, pixels,
-                                                               frame.width, frame.height, rowBytes));
+    if (stage_->attached()) {
+      holders_.push_back(std::make_shared<StagedPicture>(*stage_, pixels, frame.width, frame.height, rowBytes));
     } else {
-      holders_.push_back(std::make_shared<PixmapPicture>(display_, window_, visual_, depth_, pixels,
-                                                         frame.width, frame.height, rowBytes));
+      holders_.push_back(std::make_shared<PixmapPicture>(display_, window_, visual_, depth_, pixels, frame.width,
+                                                         frame.height, rowBytes));
     }
   }
-  if (!segmentAttached_) {
+  if (!stage_->attached()) {
     XSync(display_, False);
     decoded_.reset();  // the server holds the frames now
   }
@@ -214,8 +205,8 @@ bool X11Platform::closeWindow() {
   for (const auto& holder : holders_) {
     holder->release(display_);
   }
-  if (segmentAttached_) {
-    XShmDetach(display_, &segment_);
+  if (stage_) {
+    stage_->release();
   }
   XFreeGC(display_, gc_);
   XSync(display_, False);

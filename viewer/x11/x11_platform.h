@@ -1,7 +1,6 @@
 #pragma once
 
 #include <X11/Xlib.h>
-#include <X11/extensions/XShm.h>
 
 #include <array>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "decoded_frames.h"
 #include "frame_picture.h"
 #include "picture_events.h"
+#include "shared_memory_stage.h"
 #include "platform.h"
 #include "window_description.h"
 
@@ -72,8 +72,7 @@ class X11Platform final : public Platform {
   int screen_ = 0;
   Visual* visual_ = nullptr;
   int depth_ = 0;
-  XShmSegmentInfo segment_{};
-  bool segmentAttached_ = false;
+  std::unique_ptr<SharedMemoryStage> stage_;
   Window window_ = None;
   Window area_ = None;
   GC gc_ = nullptr;

@@ -1,0 +1,74 @@
+#include "shared_memory_stage.h"
+
+#include <X11/Xutil.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <cstring>
+
+#include "x11_errors.h"
+
+SharedMemoryStage::SharedMemoryStage(Display* display, Visual* visual, int depth, int width, int height)
+    : display_(display) {
+  if (!XShmQueryExtension(display_)) {
+    return;
+  }
+  image_ = XShmCreateImage(display_, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &segment_,
+                           static_cast<unsigned>(width), static_cast<unsigned>(height));
+  if (image_ == nullptr) {
+    return;
+  }
+  segment_.shmid =
+      shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(height),
+             IPC_CREAT | 0600);
+  if (segment_.shmid < 0) {
+    return;
+  }
+  void* address = shmat(segment_.shmid, nullptr, 0);
+  if (address != reinterpret_cast<void*>(-1)) {
+    segment_.shmaddr = image_->data = static_cast<char*>(address);
+    segment_.readOnly = True;
+    // Touch every page now, while the frames decode, rather than at the
+    // first frame.
+    std::memset(image_->data, 0, static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(height));
+    XErrorTrap trap(display_);
+    XShmAttach(display_, &segment_);
+    attached_ = !trap.failed();
+  }
+  // Attached or not, the segment goes once the last process lets go of it.
+  shmctl(segment_.shmid, IPC_RMID, nullptr);
+}
+
+SharedMemoryStage::~SharedMemoryStage() {
+  if (image_ != nullptr) {
+    if (segment_.shmaddr != nullptr) {
+      shmdt(segment_.shmaddr);
+    }
+    image_->data = nullptr;  // the segment's, not the image's
+    XDestroyImage(image_);
+  }
+}
+
+void SharedMemoryStage::show(Drawable target, GC gc, const std::uint8_t* pixels, int rowBytes, int x, int y,
+                             unsigned width, unsigned height) {
+  if (staged_ != pixels) {
+    // The server may still be reading the picture before; wait for it.
+    if (LastKnownRequestProcessed(display_) < putRequest_) {
+      XSync(display_, False);
+    }
+    for (unsigned row = 0; row < height; ++row) {
+      std::memcpy(image_->data + static_cast<std::ptrdiff_t>(row) * image_->bytes_per_line,
+                  pixels + static_cast<std::ptrdiff_t>(row) * rowBytes, width * 4U);
+    }
+    staged_ = pixels;
+  }
+  putRequest_ = NextRequest(display_);
+  XShmPutImage(display_, target, gc, image_, 0, 0, x, y, width, height, False);
+}
+
+void SharedMemoryStage::release() {
+  if (attached_) {
+    XShmDetach(display_, &segment_);
+    attached_ = false;
+  }
+}

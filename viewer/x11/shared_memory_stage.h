@@ -1,0 +1,40 @@
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
+
+#include <cstdint>
+
+// One frame's worth of memory shared with the X server: a picture is copied
+// in and the server copies it to the window with XShmPutImage, so no pixel
+// travels through the connection. The frames themselves stay in the
+// program's own memory, which can have huge pages; shared memory cannot.
+class SharedMemoryStage {
+ public:
+  // Makes and attaches a segment for pictures of up to `width` by `height`.
+  // attached() tells whether the server took it: a server without MIT-SHM,
+  // or across a network, does not.
+  SharedMemoryStage(Display* display, Visual* visual, int depth, int width, int height);
+  ~SharedMemoryStage();
+  SharedMemoryStage(const SharedMemoryStage&) = delete;
+  SharedMemoryStage& operator=(const SharedMemoryStage&) = delete;
+
+  bool attached() const { return attached_; }
+
+  // Shows the top left `width` by `height` pixels of `pixels` (32-bit, rows
+  // of `rowBytes`) at (`x`, `y`) of `target`. The copy into the segment is
+  // skipped when the same pixels are there already.
+  void show(Drawable target, GC gc, const std::uint8_t* pixels, int rowBytes, int x, int y, unsigned width,
+            unsigned height);
+
+  // Detaches the segment from the server.
+  void release();
+
+ private:
+  Display* display_;
+  XShmSegmentInfo segment_{};
+  XImage* image_ = nullptr;
+  bool attached_ = false;
+  const std::uint8_t* staged_ = nullptr;  // the pixels now in the segment
+  unsigned long putRequest_ = 0;          // the request that reads the segment last
+};
