@@ -26,7 +26,7 @@ ReferenceFrames::ReferenceFrames() {
     const std::vector<std::uint8_t> jpeg{std::istreambuf_iterator<char>(file), {}};
     const JpegSize size = readJpegSize(jpeg);
     if (size.width != kSize || size.height != kSize) {
-      throw std::runtime_error(std::string("unexpected frame size in") + name);
+      throw std::runtime_error(std::string("unexpected frame size in ") + (name + 1));
     }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4);
     decodeJpeg(jpeg, pixels.data(), kSize * 4);
