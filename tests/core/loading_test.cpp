@@ -93,3 +93,27 @@ TEST(Loading, QuitDuringLoadingEndsBeforeTheFirstPass) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window system failing inside a yield (the server lost, a protocol
+// error) ends the program there: while loading, no pass runs; while
+// playing, no further pass runs.
+TEST(Loading, WindowSystemFailureInsideAYieldEndsTheProgramThere) {
+  struct Case {
+    int yield;
+    std::size_t framesShown;
+  };
+  const Case cases[] = {{0, 1}, {12, 1}, {22, 1}, {23, 2}, {30, 9}};
+  for (const Case& c : cases) {
+    ScriptedViewer viewer;
+    viewer.platform.atYield(c.yield, [&viewer](zorvane&) {
+      viewer.platform.raiseRuntimeError({RuntimeErrorKind::WindowSystem, "server lost"});
+    });
+    EXPECT_EQ(viewer.run(), Ending::RuntimeErrorRaised) << "yield " << c.yield;
+    EXPECT_EQ(viewer.platform.shown.size(), c.framesShown) << "yield " << c.yield;
+    EXPECT_EQ(viewer.platform.trace.back(), "yield") << "yield " << c.yield;
+  }
+}
+
+}  // namespace
