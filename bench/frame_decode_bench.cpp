@@ -10,7 +10,7 @@ namespace {
 
 void decodeAllFrames(benchmark::State& state) {
   const auto jpegs = embeddedFrames();
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own counter
     DecodedFrames frames(jpegs);
     benchmark::DoNotOptimize(frames.memory().data());
   }

@@ -13,7 +13,7 @@ namespace {
 void pause(benchmark::State& state, TaggedValue k) {
   zorvane::IterationWork work = spinOnce;
   benchmark::DoNotOptimize(work);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own counter
     benchmark::DoNotOptimize(countTo(k, work));
   }
   state.SetItemsProcessed(state.iterations());

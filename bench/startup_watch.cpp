@@ -66,7 +66,7 @@ bool showsFrame0(Display* display, int x, int y, const std::vector<std::uint8_t>
   for (int row = 0; row < kStripRows; ++row) {
     for (int column = 0; column < kStripColumns; ++column) {
       const unsigned long pixel = XGetPixel(image, column, row);
-      const std::uint8_t* reference = frame0.data() + ((kStripTop + row) * kFrameSize + column) * 4;
+      const std::uint8_t* reference = frame0.data() + (static_cast<std::size_t>(kStripTop + row) * kFrameSize + column) * 4;
       difference += std::labs(static_cast<long>(pixel & 0xFF) - reference[0]) +
                     std::labs(static_cast<long>((pixel >> 8) & 0xFF) - reference[1]) +
                     std::labs(static_cast<long>((pixel >> 16) & 0xFF) - reference[2]);
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   }
   const pid_t server = static_cast<pid_t>(std::atol(argv[2]));
   std::vector<std::uint8_t> frame0(static_cast<std::size_t>(kFrameSize) * kFrameSize * 4);
-  decodeJpeg(embeddedFrames().front(), frame0.data(), kFrameSize * 4);
+  decodeJpeg(embeddedFrames().front(), frame0.data(), static_cast<std::size_t>(kFrameSize) * 4);
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::fprintf(stderr, "startup_watch: no display\n");

@@ -36,7 +36,7 @@ void setPictureAndYield(benchmark::State& state) {
   }();
   benchmark::DoNotOptimize(shown);
   int holder = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own counter
     const bool set = platform.setPicture(platform.holderPicture(holder + 1));
     benchmark::DoNotOptimize(set);
     platform.yieldToEvents();
