@@ -8,6 +8,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 . scripts/ensure-packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Only the program: the tests' packages need not be on the machine.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZUK_BUILD_TESTS=OFF >/dev/null
 cmake --build build -j "$(nproc)" --target zuk-rack-vcr >/dev/null
 exec build/zuk-rack-vcr
