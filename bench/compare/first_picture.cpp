@@ -43,6 +43,8 @@ struct Options {
 };
 
 Options readOptions(int argc, char** argv) {
+  const std::runtime_error usage(
+      "usage: first-picture --frames DIR --server-pid PID [--settle-ms N] -- PROGRAM ARGS...");
   Options options;
   int i = 1;
   for (; i + 1 < argc && std::string(argv[i]) != "--"; i += 2) {
@@ -53,24 +55,25 @@ Options readOptions(int argc, char** argv) {
       options.serverPid = static_cast<pid_t>(std::stol(argv[i + 1]));
     } else if (name == "--settle-ms") {
       options.settle = milliseconds(std::stol(argv[i + 1]));
+    } else {
+      throw usage;
     }
   }
   options.program.assign(argv + std::min(i + 1, argc), argv + argc);
   if (options.frames.empty() || options.serverPid == 0 || options.program.empty()) {
-    throw std::runtime_error(
-        "usage: first-picture --frames DIR --server-pid PID [--settle-ms N] -- PROGRAM ARGS...");
+    throw usage;
   }
   return options;
 }
 
-std::vector<Window> topLevelWindows(Display* display) {
+std::set<Window> topLevelWindows(Display* display) {
   Window root = None;
   Window parent = None;
   Window* children = nullptr;
   unsigned count = 0;
-  std::vector<Window> result;
+  std::set<Window> result;
   if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-    result.assign(children, children + count);
+    result.insert(children, children + count);
     XFree(children);
   }
   return result;
@@ -84,7 +87,7 @@ class Watcher {
  public:
   Watcher(Display* display, const std::string& frames)
       : display_(display),
-        before_(topLevelWindows(display).begin(), topLevelWindows(display).end()),
+        before_(topLevelWindows(display)),
         searches_{PictureSearch(decodeFrameFile(framePath(frames, 0))),
                   PictureSearch(decodeFrameFile(framePath(frames, 1)))} {}
 
@@ -102,8 +105,9 @@ class Watcher {
       if (right - left < kFrameSize / 2 || bottom - top < kFrameSize / 2) {
         continue;
       }
-      XImage* image = XGetImage(display_, DefaultRootWindow(display_), left, top, static_cast<unsigned>(right - left),
-                                static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
+      XImage* image = XGetImage(display_, DefaultRootWindow(display_), left, top,
+                                static_cast<unsigned>(right - left), static_cast<unsigned>(bottom - top),
+                                AllPlanes, ZPixmap);
       if (image == nullptr) {
         continue;
       }
@@ -143,7 +147,9 @@ int measure(const Options& options) {
   }
   XSetErrorHandler(ignoreError);
   Watcher watcher(display, options.frames);
-  const auto serverMemory = [&] { return readProcessMemory(options.serverPid).value_or(ProcessMemory{}).residentKib; };
+  const auto serverMemory = [&] {
+    return readProcessMemory(options.serverPid).value_or(ProcessMemory{}).residentKib;
+  };
   const long serverBefore = serverMemory();
   long serverMost = serverBefore;
 

@@ -38,8 +38,8 @@ PictureSearch::PictureSearch(const std::vector<std::uint8_t>& frame) {
 std::optional<PictureSearch::Offset> PictureSearch::find(const std::uint8_t* pixels, int width, int height,
                                                          int rowBytes) const {
   const auto matches = [&](const Point& point, int offsetX, int offsetY) {
-    const std::uint8_t* p =
-        pixels + static_cast<std::ptrdiff_t>(offsetY + point.y) * rowBytes + static_cast<std::ptrdiff_t>(offsetX + point.x) * 4;
+    const std::uint8_t* p = pixels + static_cast<std::ptrdiff_t>(offsetY + point.y) * rowBytes +
+                            static_cast<std::ptrdiff_t>(offsetX + point.x) * 4;
     return std::abs(p[0] - point.blue) + std::abs(p[1] - point.green) + std::abs(p[2] - point.red) <=
            kPointTolerance;
   };

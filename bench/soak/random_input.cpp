@@ -186,8 +186,10 @@ void RandomInput::act(Clock::time_point now) {
         ++counts_["key taps"];
       }
     } else if (choice < 31) {
-      const auto held = std::count_if(keysHeld_.begin(), keysHeld_.end(), [](const auto& key) { return key.second; });
-      if (held < static_cast<long>(kMostKeysHeld) && pressKey(now, std::chrono::milliseconds(between(300, 3000)))) {
+      const auto held =
+          std::count_if(keysHeld_.begin(), keysHeld_.end(), [](const auto& key) { return key.second; });
+      if (held < static_cast<long>(kMostKeysHeld) &&
+          pressKey(now, std::chrono::milliseconds(between(300, 3000)))) {
         ++counts_["key holds"];
       }
     } else if (choice < 61) {
