@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "viewer_test.h"
 
@@ -85,6 +87,23 @@ ZUK_ON_BOTH_DESKTOPS(EndingTest);
 // Waits for a program that should end by itself; gives its wait status.
 std::optional<int> runToEnd(ChildProcess& child) { return child.waitForExit(e2e::kStartLimit); }
 
+void watchWindowCreations(TestDisplay& display) {
+  XSelectInput(display.get(), display.root(), SubstructureNotifyMask);
+  XSync(display.get(), False);
+}
+
+// Whether any window was made since watchWindowCreations.
+bool anyWindowCreated(TestDisplay& display) {
+  XSync(display.get(), False);
+  bool created = false;
+  while (XPending(display.get()) > 0) {
+    XEvent event;
+    XNextEvent(display.get(), &event);
+    created = created || event.type == CreateNotify;
+  }
+  return created;
+}
+
 TEST(StartFailure, WithoutDisplaySaysSoInOneLine) {
   ChildProcess viewer({e2e::kViewer}, {"DISPLAY"});
   EXPECT_TRUE(exitedWith(runToEnd(viewer), 1));
@@ -104,25 +123,41 @@ TEST(StartFailure, DisplayWithoutServerIsNamedInOneLine) {
 TEST(StartFailure, FrameThatCannotBeDecodedIsReportedAndNoWindowAppears) {
   XServer server;
   TestDisplay display(server.display());
-  XSelectInput(display.get(), display.root(), SubstructureNotifyMask);
-  XSync(display.get(), False);
+  watchWindowCreations(display);
   ChildProcess viewer({e2e::kUnreadableFrameViewer}, {"DISPLAY=" + server.display()});
   EXPECT_TRUE(exitedWith(runToEnd(viewer), 1));
   EXPECT_EQ(viewer.standardError(),
             "zuk-rack-vcr: cannot decode the picture of Image5: Not a JPEG file: starts with 0x74 0x68\n");
-  XSync(display.get(), False);
-  bool created = false;
-  while (XPending(display.get()) > 0) {
-    XEvent event;
-    XNextEvent(display.get(), &event);
-    created = created || event.type == CreateNotify;
+  EXPECT_FALSE(anyWindowCreated(display));
+}
+
+// A screen whose visual maps pixels through a colour map cannot show the
+// frames' colours as they are: the program says so in one line, before any
+// window of it appears.
+TEST(StartFailure, VisualThatIsNotTrueColourIsRefusedInOneLine) {
+  const struct {
+    int depth;
+    std::vector<std::string> arguments;
+    const char* visual;
+  } cases[] = {
+      {8, {}, "PseudoColor of depth 8"},
+      {24, {"-cc", "5"}, "DirectColor of depth 24"},  // the default visual's class
+  };
+  for (const auto& [depth, arguments, visual] : cases) {
+    XServer server(depth, arguments);
+    TestDisplay display(server.display());
+    watchWindowCreations(display);
+    ChildProcess viewer({e2e::kViewer}, {"DISPLAY=" + server.display()});
+    EXPECT_TRUE(exitedWith(runToEnd(viewer), 1)) << visual;
+    EXPECT_EQ(viewer.standardError(), "zuk-rack-vcr: cannot show the frames on display \"" + server.display() +
+                                          "\": its visual is " + visual + ", not TrueColor\n");
+    EXPECT_FALSE(anyWindowCreated(display)) << visual;
   }
-  EXPECT_FALSE(created);
 }
 
 // Where the server offers no shared memory, the frames live in pixmaps.
 TEST(PictureStore, PlaysOnAServerWithoutSharedMemory) {
-  ViewerSession session(Desktop::Bare, {"-extension", "MIT-SHM"});
+  ViewerSession session({Desktop::Bare, 24}, {"-extension", "MIT-SHM"});
   ASSERT_TRUE(session.start(e2e::kViewer)) << session.viewer().standardError();
   const std::vector<int> seen = session.watchFrames(5);
   EXPECT_EQ(seen.size(), 5U);

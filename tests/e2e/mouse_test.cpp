@@ -74,7 +74,7 @@ TEST_P(MouseTest, MovesWithTheButtonHeldArriveFromOutsideTheWindow) {
   expectMoveStepsTo(300, 750, frame = forwardOf(frame, 1));  // below the window
   expectMoveStepsTo(300, -40, frame = forwardOf(frame, -1));  // above it
   session_->display().button(1, false);
-  expectMoveStepsTo(300, 400, frame = forwardOf(frame, 1));  // still in manual mode
+  expectMoveStepsTo(300, 400, forwardOf(frame, 1));  // still in manual mode
 }
 
 TEST_P(MouseTest, DoubleClickEndsTheProgram) {
@@ -106,7 +106,7 @@ ZUK_ON_BOTH_DESKTOPS(MouseTest);
 // A settings manager publishes a double-click distance of 40 pixels: two
 // clicks 30 pixels apart, no double-click by default, make one now.
 TEST(DesktopSettings, DoubleClickFollowsTheDesktopsDistance) {
-  ViewerSession session(Desktop::Bare);
+  ViewerSession session({Desktop::Bare, 24});
   Display* display = session.display().get();
   const std::string name = "Net/DoubleClickDistance";  // 23 bytes, padded to 24
   std::vector<unsigned char> settings = {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,  // order, serial, count

@@ -103,6 +103,6 @@ TEST_P(PlaybackKeysTest, EscEndsTheProgram) {
   EXPECT_TRUE(exitedWith(session_->waitForExit(), 0)) << session_->viewer().standardError();
 }
 
-ZUK_ON_BOTH_DESKTOPS(PlaybackKeysTest);
+ZUK_ON_BOTH_DESKTOPS_AND_16_BITS(PlaybackKeysTest);
 
 }  // namespace

@@ -29,7 +29,7 @@ ReferenceFrames::ReferenceFrames() {
       throw std::runtime_error(std::string("unexpected frame size in ") + (name + 1));
     }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4);
-    decodeJpeg(jpeg, pixels.data(), kSize * 4);
+    decodeJpeg(jpeg, pixels.data(), std::size_t{kSize} * 4);
     frames_.push_back(std::move(pixels));
   }
 }
@@ -47,7 +47,8 @@ std::optional<int> ReferenceFrames::identify(const std::uint8_t* pixels, int wid
     long samples = 0;
     for (int y = 0; y < height; y += kStep) {
       for (int x = 0; x < width; x += kStep) {
-        const std::uint8_t* grabbed = pixels + static_cast<std::ptrdiff_t>(y) * rowBytes + x * 4;
+        const std::uint8_t* grabbed =
+            pixels + static_cast<std::ptrdiff_t>(y) * rowBytes + static_cast<std::ptrdiff_t>(x) * 4;
         const std::uint8_t* reference = pixel(index, x, y);
         for (int channel = 0; channel < 3; ++channel) {
           difference += std::abs(int{grabbed[channel]} - int{reference[channel]});

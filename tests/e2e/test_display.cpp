@@ -5,6 +5,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -14,7 +16,8 @@
 #include "e2e_config.h"
 
 std::uint32_t Grab::at(int x, int y) const {
-  const std::uint8_t* p = pixels.data() + static_cast<std::ptrdiff_t>(y) * rowBytes + x * 4;
+  const std::uint8_t* p =
+      pixels.data() + static_cast<std::ptrdiff_t>(y) * rowBytes + static_cast<std::ptrdiff_t>(x) * 4;
   return (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
 }
 
@@ -23,6 +26,28 @@ namespace {
 // Windows come and go while the tests look at the tree; a request about one
 // that has gone only finds nothing.
 int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+// One channel of the screen's pixels, read and widened to 8 bits.
+class Channel {
+ public:
+  explicit Channel(unsigned long mask)
+      : shift_(std::countr_zero(mask)), maximum_(mask >> std::countr_zero(mask)) {}
+
+  std::uint8_t level(unsigned long pixel) const {
+    return static_cast<std::uint8_t>((((pixel >> shift_) & maximum_) * 255 + maximum_ / 2) / maximum_);
+  }
+  // One level of the channel on the 8-bit scale; 0 at 8 bits or more.
+  int step() const { return maximum_ >= 255 ? 0 : static_cast<int>(256 / (maximum_ + 1)); }
+
+ private:
+  int shift_;
+  unsigned long maximum_;
+};
+
+bool isEightBitsAChannel(const XImage& image) {
+  return image.bits_per_pixel == 32 && image.byte_order == LSBFirst && image.red_mask == 0xFF0000 &&
+         image.green_mask == 0x00FF00 && image.blue_mask == 0x0000FF;
+}
 
 }  // namespace
 
@@ -124,8 +149,27 @@ Grab TestDisplay::grab(int x, int y, int width, int height) {
   Grab result;
   result.width = width;
   result.height = height;
-  result.rowBytes = image->bytes_per_line;
-  result.pixels.assign(image->data, image->data + static_cast<std::size_t>(image->bytes_per_line) * height);
+  if (isEightBitsAChannel(*image)) {
+    result.rowBytes = image->bytes_per_line;
+    result.pixels.assign(image->data, image->data + static_cast<std::size_t>(image->bytes_per_line) * height);
+    result.tolerance = 0;
+  } else {
+    const Channel red(image->red_mask);
+    const Channel green(image->green_mask);
+    const Channel blue(image->blue_mask);
+    result.rowBytes = width * 4;
+    result.pixels.resize(static_cast<std::size_t>(result.rowBytes) * static_cast<std::size_t>(height));
+    std::uint8_t* out = result.pixels.data();
+    for (int row = 0; row < height; ++row) {
+      for (int column = 0; column < width; ++column, out += 4) {
+        const unsigned long pixel = XGetPixel(image, column, row);
+        out[0] = blue.level(pixel);
+        out[1] = green.level(pixel);
+        out[2] = red.level(pixel);
+      }
+    }
+    result.tolerance = std::max({red.step(), green.step(), blue.step()});
+  }
   XDestroyImage(image);
   return result;
 }

@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
-// 32-bit pixels grabbed from the screen.
+// Pixels grabbed from the screen, whatever its depth, as 32-bit pixels in
+// the order blue, green, red, unused, each channel widened to 8 bits.
 struct Grab {
   std::vector<std::uint8_t> pixels;
   int width;
   int height;
   int rowBytes;
+  // How far a channel may lie from the colour the program was asked to show
+  // because the screen has fewer levels: one level of its coarsest channel
+  // (8 for 5 bits), 0 at 8 bits a channel.
+  int tolerance;
   std::uint32_t at(int x, int y) const;  // 0xRRGGBB
 };
 

@@ -17,9 +17,12 @@ using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
-std::string desktopName(Desktop desktop) { return desktop == Desktop::Bare ? "Bare" : "WithOpenbox"; }
+std::string setupName(const ViewerSetup& setup) {
+  const std::string desktop = setup.desktop == Desktop::Bare ? "Bare" : "WithOpenbox";
+  return setup.depth == 24 ? desktop : desktop + "Depth" + std::to_string(setup.depth);
+}
 
-void PrintTo(Desktop desktop, std::ostream* out) { *out << desktopName(desktop); }
+void PrintTo(const ViewerSetup& setup, std::ostream* out) { *out << setupName(setup); }
 
 bool stepsGo(const std::vector<int>& seen, int direction) {
   for (std::size_t i = 1; i < seen.size(); ++i) {
@@ -35,9 +38,9 @@ bool exitedWith(const std::optional<int>& status, int code) {
   return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
 }
 
-ViewerSession::ViewerSession(Desktop desktop, std::vector<std::string> serverArguments)
-    : server_(std::make_unique<XServer>(serverArguments)) {
-  if (desktop == Desktop::WindowManager) {
+ViewerSession::ViewerSession(const ViewerSetup& setup, const std::vector<std::string>& serverArguments)
+    : server_(std::make_unique<XServer>(setup.depth, serverArguments)) {
+  if (setup.desktop == Desktop::WindowManager) {
     server_->startWindowManager();
   }
   display_ = std::make_unique<TestDisplay>(server_->display());

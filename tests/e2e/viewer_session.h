@@ -16,8 +16,14 @@
 // How the viewer's X server is set up: bare, or with a window manager.
 enum class Desktop { Bare, WindowManager };
 
-std::string desktopName(Desktop desktop);
-void PrintTo(Desktop desktop, std::ostream* out);
+// The desktop and the depth of the screen, in bits.
+struct ViewerSetup {
+  Desktop desktop;
+  int depth;
+};
+
+std::string setupName(const ViewerSetup& setup);
+void PrintTo(const ViewerSetup& setup, std::ostream* out);
 
 // The viewer running in an X server of its own, and what a test needs to
 // watch and steer it: which frame it shows, real input, its exit.
@@ -27,7 +33,7 @@ class ViewerSession {
   static constexpr int kInnerHeight = 702;
   static const std::string kTitle;
 
-  explicit ViewerSession(Desktop desktop, std::vector<std::string> serverArguments = {});
+  explicit ViewerSession(const ViewerSetup& setup, const std::vector<std::string>& serverArguments = {});
 
   // Starts the program, waits until its window shows a frame and measures
   // the start's pace. Returns false if no frame came in time.

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
-#include <utility>
 
 #include "program_icon.h"
 #include "sunken_edge.h"
@@ -66,7 +66,7 @@ TEST_P(WindowTest, IsCentredAtItsFixedSize) {
   // title bar included, which moves the inner area down a little.
   const int centredX = (XServer::kScreenWidth - 703) / 2;
   const int centredY = (XServer::kScreenHeight - 702) / 2;
-  if (GetParam() == Desktop::Bare) {
+  if (GetParam().desktop == Desktop::Bare) {
     EXPECT_EQ(session_->originX(), centredX);
     EXPECT_EQ(session_->originY(), centredY);
   } else {
@@ -76,9 +76,23 @@ TEST_P(WindowTest, IsCentredAtItsFixedSize) {
   }
 }
 
+// Whether each channel of `actual` lies within `tolerance` of `wanted`'s
+// (both 0xRRGGBB).
+::testing::AssertionResult colourNear(std::uint32_t actual, std::uint32_t wanted, int tolerance) {
+  for (const int shift : {0, 8, 16}) {
+    const int difference = static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((wanted >> shift) & 0xFF);
+    if (std::abs(difference) > tolerance) {
+      return ::testing::AssertionFailure() << std::hex << "0x" << actual << " is not 0x" << wanted << std::dec
+                                           << " within " << tolerance;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // The edge shows along the top, left and right of the window, the frame
 // from (2,2) on, its last column under the right edge; the lower edge lies
-// below the window.
+// below the window. On a screen of fewer levels the colours are the nearest
+// it has.
 TEST_P(WindowTest, DrawsTheSunkenEdgeAndTheFrameFromItsInnerCorner) {
   using namespace edge_colours;
   session_->moveToArea(2, 2);  // the shortest pause
@@ -86,24 +100,36 @@ TEST_P(WindowTest, DrawsTheSunkenEdgeAndTheFrameFromItsInnerCorner) {
   const std::optional<int> shown = session_->waitForStillFrame();
   ASSERT_TRUE(shown);
   const Grab grab = session_->display().grab(session_->originX(), session_->originY(), 703, 702);
-  EXPECT_EQ(grab.at(0, 300), kShadow);
-  EXPECT_EQ(grab.at(1, 300), kDarkShadow);
-  EXPECT_EQ(grab.at(300, 0), kShadow);
-  EXPECT_EQ(grab.at(300, 1), kDarkShadow);
-  EXPECT_EQ(grab.at(702, 300), kHighlight);
-  EXPECT_EQ(grab.at(701, 300), kLight);
-  EXPECT_EQ(grab.at(702, 0), kHighlight);  // the light side owns the top right corner
+  const struct {
+    int x;
+    int y;
+    std::uint32_t colour;
+  } edge[] = {
+      {0, 300, kShadow},      {1, 300, kDarkShadow}, {300, 0, kShadow}, {300, 1, kDarkShadow},
+      {702, 300, kHighlight}, {701, 300, kLight},
+      {702, 0, kHighlight},  // the light side owns the top right corner
+  };
+  for (const auto& [x, y, colour] : edge) {
+    EXPECT_TRUE(colourNear(grab.at(x, y), colour, grab.tolerance)) << "edge pixel " << x << "," << y;
+  }
 
   const auto reference = [&](int x, int y) {
     const std::uint8_t* p = ViewerSession::references().pixel(*shown, x, y);
     return (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
   };
-  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{698, 0}, std::pair{0, 699}, std::pair{698, 699},
-                             std::pair{350, 350}}) {
-    EXPECT_EQ(grab.at(x + 2, y + 2), reference(x, y)) << "frame pixel " << x << "," << y;
+  // Every pixel of the frame that the window shows: 699 columns, 700 rows.
+  int wrong = 0;
+  for (int y = 0; y < 700; ++y) {
+    for (int x = 0; x < 699; ++x) {
+      const ::testing::AssertionResult near = colourNear(grab.at(x + 2, y + 2), reference(x, y), grab.tolerance);
+      if (!near && wrong++ == 0) {
+        ADD_FAILURE() << "frame pixel " << x << "," << y << ": " << near.message();
+      }
+    }
   }
+  EXPECT_EQ(wrong, 0);
 }
 
-ZUK_ON_BOTH_DESKTOPS(WindowTest);
+ZUK_ON_BOTH_DESKTOPS_AND_16_BITS(WindowTest);
 
 }  // namespace

@@ -49,13 +49,14 @@ Window parentOf(Display* display, Window window) {
 
 }  // namespace
 
-XServer::XServer(const std::vector<std::string>& extraArguments) {
+XServer::XServer(int depth, const std::vector<std::string>& extraArguments) {
   int fds[2];
   if (pipe(fds) != 0) {
     throw std::runtime_error("cannot make a pipe for Xvfb");
   }
-  std::vector<std::string> argv = {e2e::kXvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                   std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
+  const std::string screen =
+      std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x" + std::to_string(depth);
+  std::vector<std::string> argv = {e2e::kXvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
                                    "-nolisten", "tcp", "-noreset"};
   argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
   server_ = std::make_unique<ChildProcess>(argv, std::vector<std::string>{}, fds[1]);

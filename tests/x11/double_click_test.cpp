@@ -11,8 +11,7 @@ namespace {
 // Builds the bytes of an _XSETTINGS_SETTINGS property, little-endian.
 class SettingsBytes {
  public:
-  explicit SettingsBytes(std::uint32_t count) {
-    bytes_ = {0, 0, 0, 0};
+  explicit SettingsBytes(std::uint32_t count) : bytes_{0, 0, 0, 0} {  // byte order, unused
     number(7, 4);  // serial
     number(count, 4);
   }

@@ -2,24 +2,28 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
+#include <exception>
 #include <optional>
 #include <thread>
 
 #include "jpeg_decoder.h"
+#include "pixel_converter.h"
 
 namespace {
 
 constexpr std::size_t kPageBytes = 4096;
-constexpr std::size_t kBytesPerPixel = 4;
+constexpr std::size_t kDecodedBytesPerPixel = 4;
 
 std::size_t roundUpToPage(std::size_t bytes) { return (bytes + kPageBytes - 1) / kPageBytes * kPageBytes; }
 
 }  // namespace
 
 DecodedFrames::DecodedFrames(std::span<const std::span<const std::uint8_t>> jpegs,
-                             const std::function<void()>& meanwhile) {
+                             const std::function<PixelFormat()>& meanwhile) {
   // The headers first, to lay the frames out, each on pages of its own.
   std::size_t total = 0;
+  frames_.reserve(jpegs.size());
   for (std::size_t i = 0; i < jpegs.size(); ++i) {
     JpegSize size{};
     try {
@@ -27,16 +31,24 @@ DecodedFrames::DecodedFrames(std::span<const std::span<const std::uint8_t>> jpeg
     } catch (const JpegError& error) {
       throw FrameDecodeError(static_cast<int>(i) + 1, error.what());
     }
-    const std::size_t rowBytes = static_cast<std::size_t>(size.width) * kBytesPerPixel;
+    const std::size_t rowBytes = static_cast<std::size_t>(size.width) * kDecodedBytesPerPixel;
     frames_.push_back({total, size.width, size.height, rowBytes});
     total += roundUpToPage(rowBytes * static_cast<std::size_t>(size.height));
   }
   memory_ = std::make_unique<FrameMemory>(std::max(total, kPageBytes));
 
+  // Each thread decodes frames until none is left, waits until every frame
+  // is decoded and the format is known, then converts frames until none is
+  // left.
   std::vector<std::optional<std::string>> failures(jpegs.size());
-  std::atomic<std::size_t> next{0};
+  std::optional<PixelConverter> converter;
+  std::atomic<std::size_t> nextDecoded{0};
+  std::atomic<std::size_t> nextConverted{0};
+  const std::size_t threadCount =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(jpegs.size(), 1));
+  std::barrier allDecoded(static_cast<std::ptrdiff_t>(threadCount));
   auto work = [&] {
-    for (std::size_t i = next++; i < jpegs.size(); i = next++) {
+    for (std::size_t i = nextDecoded++; i < jpegs.size(); i = nextDecoded++) {
       const DecodedFrame& frame = frames_[i];
       try {
         decodeJpeg(jpegs[i], memory_->data() + frame.offset, frame.rowBytes);
@@ -44,16 +56,36 @@ DecodedFrames::DecodedFrames(std::span<const std::span<const std::uint8_t>> jpeg
         failures[i] = error.what();
       }
     }
+    allDecoded.arrive_and_wait();
+    if (!converter) {
+      return;
+    }
+    for (std::size_t i = nextConverted++; i < jpegs.size(); i = nextConverted++) {
+      const DecodedFrame& frame = frames_[i];
+      if (!failures[i]) {
+        converter->convert(memory_->data() + frame.offset, frame.width, frame.height, frame.rowBytes);
+      }
+    }
   };
-  const std::size_t threadCount =
-      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(jpegs.size(), 1));
   std::vector<std::jthread> threads;
+  threads.reserve(threadCount - 1);
   for (std::size_t t = 1; t < threadCount; ++t) {
     threads.emplace_back(work);
   }
-  meanwhile();  // should it throw, the threads finish and join on the way out
+  std::exception_ptr meanwhileFailure;
+  try {
+    const PixelFormat format = meanwhile();
+    if (format != PixelFormat::decoderOrder()) {
+      converter.emplace(format);
+    }
+  } catch (...) {
+    meanwhileFailure = std::current_exception();  // thrown once the threads have joined
+  }
   work();
   threads.clear();  // joins
+  if (meanwhileFailure) {
+    std::rethrow_exception(meanwhileFailure);
+  }
 
   for (std::size_t i = 0; i < failures.size(); ++i) {
     if (failures[i]) {

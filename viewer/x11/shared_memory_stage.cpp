@@ -25,6 +25,7 @@ SharedMemoryStage::SharedMemoryStage(Display* display, Visual* visual, int depth
     return;
   }
   void* address = shmat(segment_.shmid, nullptr, 0);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): shmat's failure value, compared, never used
   if (address != reinterpret_cast<void*>(-1)) {
     segment_.shmaddr = image_->data = static_cast<char*>(address);
     segment_.readOnly = True;
@@ -56,9 +57,10 @@ void SharedMemoryStage::show(Drawable target, GC gc, const std::uint8_t* pixels,
     if (LastKnownRequestProcessed(display_) < putRequest_) {
       XSync(display_, False);
     }
+    const auto rowLength = static_cast<std::size_t>(width) * static_cast<std::size_t>(image_->bits_per_pixel / 8);
     for (unsigned row = 0; row < height; ++row) {
       std::memcpy(image_->data + static_cast<std::ptrdiff_t>(row) * image_->bytes_per_line,
-                  pixels + static_cast<std::ptrdiff_t>(row) * rowBytes, width * 4U);
+                  pixels + static_cast<std::ptrdiff_t>(row) * rowBytes, rowLength);
     }
     staged_ = pixels;
   }

@@ -21,8 +21,8 @@ class SharedMemoryStage {
 
   bool attached() const { return attached_; }
 
-  // Shows the top left `width` by `height` pixels of `pixels` (32-bit, rows
-  // of `rowBytes`) at (`x`, `y`) of `target`. The copy into the segment is
+  // Shows the top left `width` by `height` pixels of `pixels` (in the
+  // visual's format, rows of `rowBytes`) at (`x`, `y`) of `target`. The copy into the segment is
   // skipped when the same pixels are there already.
   void show(Drawable target, GC gc, const std::uint8_t* pixels, int rowBytes, int x, int y, unsigned width,
             unsigned height);

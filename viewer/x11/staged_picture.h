@@ -10,7 +10,8 @@
 // A frame in the program's memory, shown through the shared-memory stage.
 class StagedPicture final : public FramePicture {
  public:
-  // `pixels`: 32-bit, rows of `rowBytes`; they must outlive the picture.
+  // `pixels`: in the visual's format, rows of `rowBytes`; they must outlive
+  // the picture.
   StagedPicture(SharedMemoryStage& stage, const std::uint8_t* pixels, int width, int height, int rowBytes)
       : FramePicture(width, height), stage_(stage), pixels_(pixels), rowBytes_(rowBytes) {}
 

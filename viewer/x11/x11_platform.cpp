@@ -12,6 +12,7 @@
 #include "startup_error.h"
 #include "sunken_edge.h"
 #include "window_properties.h"
+#include "visual_format.h"
 #include "x11_errors.h"
 
 X11Platform::X11Platform(const WindowDescription& description)
@@ -28,11 +29,12 @@ X11Platform::X11Platform(const WindowDescription& description)
   try {
     decoded_ = std::make_unique<DecodedFrames>(description.holderPictures, [this] {
       openDisplay();
-      checkVisual();
+      pixelFormat_ = visualFormat(display_, visual_, depth_);
       const DoubleClick doubleClick = readDoubleClickSettings(display_, screen_);
       clicks_ = ClickDetector(doubleClick.time, doubleClick.distance);
       stage_ = std::make_unique<SharedMemoryStage>(display_, visual_, depth_, scale_.innerWidth,
                                                    scale_.innerHeight);
+      return pixelFormat_;
     });
   } catch (const FrameDecodeError& error) {
     throw StartupError("cannot decode the picture of Image" + std::to_string(error.holder) + ": " + error.what());
@@ -63,27 +65,6 @@ void X11Platform::openDisplay() {
   depth_ = DefaultDepth(display_, screen_);
 }
 
-// The frames are decoded as 32-bit pixels, blue first: what a 24-bit
-// true-colour visual takes on a little-endian server.
-void X11Platform::checkVisual() const {
-  int formatCount = 0;
-  XPixmapFormatValues* formats = XListPixmapFormats(display_, &formatCount);
-  int bitsPerPixel = 0;
-  for (int i = 0; i < formatCount; ++i) {
-    if (formats[i].depth == depth_) {
-      bitsPerPixel = formats[i].bits_per_pixel;
-    }
-  }
-  XFree(formats);
-  const bool fits = visual_->c_class == TrueColor && depth_ == 24 && bitsPerPixel == 32 &&
-                    visual_->red_mask == 0xFF0000 && visual_->green_mask == 0x00FF00 &&
-                    visual_->blue_mask == 0x0000FF && ImageByteOrder(display_) == LSBFirst;
-  if (!fits) {
-    throw StartupError(std::string("display \"") + DisplayString(display_) +
-                       "\" is not a 24-bit true-colour display with 32-bit pixels");
-  }
-}
-
 void X11Platform::createWindows(const WindowDescription& description) {
   const Window root = RootWindow(display_, screen_);
   const int x = (DisplayWidth(display_, screen_) - innerWidth_) / 2;
@@ -106,7 +87,7 @@ void X11Platform::createWindows(const WindowDescription& description) {
   netWmPing_ = XInternAtom(display_, "_NET_WM_PING", False);
 
   XSetWindowAttributes areaAttributes{};
-  areaAttributes.background_pixel = edge_colours::kFace;
+  areaAttributes.background_pixel = pixelFormat_.pixel(edge_colours::kFace);
   areaAttributes.event_mask =
       KeyPressMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | ExposureMask;
   area_ = XCreateWindow(display_, window_, 0, 0, static_cast<unsigned>(areaWidth_),
@@ -192,7 +173,7 @@ void X11Platform::drawCurrentPicture() {
 }
 
 void X11Platform::repaint() {
-  drawSunkenEdge(display_, area_, gc_, areaWidth_, areaHeight_);
+  drawSunkenEdge(display_, area_, gc_, pixelFormat_, areaWidth_, areaHeight_);
   drawCurrentPicture();
   needsRepaint_ = false;
 }

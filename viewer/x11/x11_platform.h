@@ -11,6 +11,7 @@
 #include "decoded_frames.h"
 #include "frame_picture.h"
 #include "picture_events.h"
+#include "pixel_format.h"
 #include "shared_memory_stage.h"
 #include "platform.h"
 #include "window_description.h"
@@ -45,7 +46,6 @@ class X11Platform final : public Platform {
 
  private:
   void openDisplay();
-  void checkVisual() const;
   void createWindows(const WindowDescription& description);
   void makePictures();
 
@@ -72,6 +72,7 @@ class X11Platform final : public Platform {
   int screen_ = 0;
   Visual* visual_ = nullptr;
   int depth_ = 0;
+  PixelFormat pixelFormat_ = PixelFormat::decoderOrder();  // the visual's
   std::unique_ptr<SharedMemoryStage> stage_;
   Window window_ = None;
   Window area_ = None;
