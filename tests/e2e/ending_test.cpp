@@ -155,13 +155,16 @@ TEST(StartFailure, VisualThatIsNotTrueColourIsRefusedInOneLine) {
   }
 }
 
-// Where the server offers no shared memory, the frames live in pixmaps.
+// Where the server offers no shared memory, the frames live in pixmaps,
+// uploaded from the converted pixels on a screen of 16 bits.
 TEST(PictureStore, PlaysOnAServerWithoutSharedMemory) {
-  ViewerSession session({Desktop::Bare, 24}, {"-extension", "MIT-SHM"});
-  ASSERT_TRUE(session.start(e2e::kViewer)) << session.viewer().standardError();
-  const std::vector<int> seen = session.watchFrames(5);
-  EXPECT_EQ(seen.size(), 5U);
-  EXPECT_TRUE(stepsGo(seen, 1)) << ::testing::PrintToString(seen);
+  for (const int depth : {24, 16}) {
+    ViewerSession session({Desktop::Bare, depth}, {"-extension", "MIT-SHM"});
+    ASSERT_TRUE(session.start(e2e::kViewer)) << depth << " bits: " << session.viewer().standardError();
+    const std::vector<int> seen = session.watchFrames(5);
+    EXPECT_EQ(seen.size(), 5U) << depth << " bits";
+    EXPECT_TRUE(stepsGo(seen, 1)) << depth << " bits: " << ::testing::PrintToString(seen);
+  }
 }
 
 }  // namespace

@@ -36,11 +36,25 @@ X11Platform::X11Platform(const WindowDescription& description)
                                                    scale_.innerHeight);
       return pixelFormat_;
     });
+    createWindows(description);
+    makePictures();
   } catch (const FrameDecodeError& error) {
+    closeDisplay();
     throw StartupError("cannot decode the picture of Image" + std::to_string(error.holder) + ": " + error.what());
+  } catch (...) {
+    closeDisplay();
+    throw;
   }
-  createWindows(description);
-  makePictures();
+}
+
+// No destructor runs for a window that was never built: the connection, if
+// made, is let go here, and the server frees what it held.
+void X11Platform::closeDisplay() {
+  if (display_ != nullptr) {
+    stage_.reset();
+    XCloseDisplay(display_);
+    display_ = nullptr;
+  }
 }
 
 X11Platform::~X11Platform() {

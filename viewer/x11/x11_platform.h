@@ -46,6 +46,7 @@ class X11Platform final : public Platform {
 
  private:
   void openDisplay();
+  void closeDisplay();
   void createWindows(const WindowDescription& description);
   void makePictures();
 
