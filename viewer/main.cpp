@@ -1,10 +1,10 @@
 // ZUK-rack VCR: builds window `zorvane` from its description and starts it.
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 
 #include "embedded_frames.h"
 #include "program_icon.h"
-#include "startup_error.h"
 #include "window_description.h"
 #include "x11_platform.h"
 #include "zorvane.h"
@@ -33,7 +33,9 @@ int main() {
     platform.setEvents(window);
     platform.show();
     window.Activate();
-  } catch (const StartupError& error) {
+  } catch (const std::exception& error) {
+    // A start that failed (no display, a bad frame, no memory for the
+    // frames, no thread), or a failure of the C++ run-time later on.
     std::cerr << "zuk-rack-vcr: " << error.what() << std::endl;
     return EXIT_FAILURE;
   }

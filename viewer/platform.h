@@ -10,8 +10,6 @@
 // run-time. The X11 layer implements it for real; tests use a scripted double.
 class Platform {
  public:
-  static constexpr int kHolderCount = 24;
-
   virtual ~Platform() = default;
 
   // Processes every pending window event in order, delivering each to its

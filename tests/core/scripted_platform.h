@@ -10,8 +10,8 @@
 #include "zorvane.h"
 
 // A picture that stands for frame `frame`; holder N gives frame N - 1.
-struct FramePicture : Picture {
-  explicit FramePicture(int frameIndex) : frame(frameIndex) {}
+struct ScriptedPicture : Picture {
+  explicit ScriptedPicture(int frameIndex) : frame(frameIndex) {}
   int frame;
 };
 

@@ -5,6 +5,7 @@
 #include <barrier>
 #include <exception>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "jpeg_decoder.h"
@@ -70,7 +71,16 @@ DecodedFrames::DecodedFrames(std::span<const std::span<const std::uint8_t>> jpeg
   std::vector<std::jthread> threads;
   threads.reserve(threadCount - 1);
   for (std::size_t t = 1; t < threadCount; ++t) {
-    threads.emplace_back(work);
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      // No more threads to be had: those started, and this one, do the work
+      // of the rest, which must no longer be waited for at the barrier.
+      for (std::size_t missing = t; missing < threadCount; ++missing) {
+        allDecoded.arrive_and_drop();
+      }
+      break;
+    }
   }
   std::exception_ptr meanwhileFailure;
   try {

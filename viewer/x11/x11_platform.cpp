@@ -139,6 +139,7 @@ void X11Platform::makePictures() {
   if (!stage_->attached()) {
     XSync(display_, False);
     decoded_.reset();  // the server holds the frames now
+    stage_.reset();
   }
 }
 
