@@ -30,8 +30,6 @@ class TaggedValue {
 
   // The integer held (0 when empty); only for the integer kinds.
   constexpr std::int32_t integer() const { return integer_; }
-  // The single-precision number held; only for Single.
-  constexpr float number() const { return single_; }
 
   // The exact numeric value; every kind fits a double without rounding.
   constexpr double exact() const { return kind_ == Kind::Single ? double{single_} : static_cast<double>(integer_); }
