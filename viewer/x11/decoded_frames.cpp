@@ -68,18 +68,33 @@ DecodedFrames::DecodedFrames(std::span<const std::span<const std::uint8_t>> jpeg
       }
     }
   };
-  std::vector<std::jthread> threads;
-  threads.reserve(threadCount - 1);
-  for (std::size_t t = 1; t < threadCount; ++t) {
-    try {
-      threads.emplace_back(work);
-    } catch (const std::system_error&) {
-      // No more threads to be had: those started, and this one, do the work
-      // of the rest, which must no longer be waited for at the barrier.
-      for (std::size_t missing = t; missing < threadCount; ++missing) {
-        allDecoded.arrive_and_drop();
+  // When no more threads are to be had, those started and this one do the
+  // work of the rest, which must no longer be waited for at the barrier.
+  auto dropHelpersFrom = [&](std::size_t helper) {
+    for (; helper < threadCount; ++helper) {
+      allDecoded.arrive_and_drop();
+    }
+  };
+  // Helper 1 starts the others, so that this thread goes on to connect at
+  // once.
+  auto firstHelper = [&] {
+    std::vector<std::jthread> others;
+    for (std::size_t helper = 2; helper < threadCount; ++helper) {
+      try {
+        others.emplace_back(work);
+      } catch (const std::exception&) {
+        dropHelpersFrom(helper);
+        break;
       }
-      break;
+    }
+    work();
+  };
+  std::optional<std::jthread> helpers;
+  if (threadCount > 1) {
+    try {
+      helpers.emplace(firstHelper);
+    } catch (const std::system_error&) {
+      dropHelpersFrom(1);
     }
   }
   std::exception_ptr meanwhileFailure;
@@ -92,7 +107,7 @@ DecodedFrames::DecodedFrames(std::span<const std::span<const std::uint8_t>> jpeg
     meanwhileFailure = std::current_exception();  // thrown once the threads have joined
   }
   work();
-  threads.clear();  // joins
+  helpers.reset();  // joins them all
   if (meanwhileFailure) {
     std::rethrow_exception(meanwhileFailure);
   }

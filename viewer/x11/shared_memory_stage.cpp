@@ -2,6 +2,7 @@
 
 #include <X11/Xutil.h>
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 
 #include <cstring>
@@ -29,15 +30,37 @@ SharedMemoryStage::SharedMemoryStage(Display* display, Visual* visual, int depth
   if (address != reinterpret_cast<void*>(-1)) {
     segment_.shmaddr = image_->data = static_cast<char*>(address);
     segment_.readOnly = True;
-    // Touch every page now, while the frames decode, rather than at the
-    // first frame.
-    std::memset(image_->data, 0, static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(height));
+    // Map every page now, while the frames decode, rather than at the
+    // first frame: the kernel maps them all in one call far faster than
+    // page faults would one by one (where it cannot, the writes do it).
+    const std::size_t bytes =
+        static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(height);
+    madvise(image_->data, bytes, MADV_POPULATE_WRITE);
+    std::memset(image_->data, 0, bytes);
     XErrorTrap trap(display_);
     XShmAttach(display_, &segment_);
     attached_ = !trap.failed();
   }
+  if (attached_) {
+    warmServerMapping(height, depth);
+  }
   // Attached or not, the segment goes once the last process lets go of it.
   shmctl(segment_.shmid, IPC_RMID, nullptr);
+}
+
+// The server maps the segment's pages only as it first reads them, a few
+// milliseconds that would delay frame 0. Reading one column of the segment
+// into a scratch pixmap makes it map them all now, while the frames decode:
+// every row is shorter than a page, so the column touches every page. Not
+// waited for.
+void SharedMemoryStage::warmServerMapping(int height, int depth) {
+  const Pixmap column = XCreatePixmap(display_, DefaultRootWindow(display_), 1, static_cast<unsigned>(height),
+                                      static_cast<unsigned>(depth));
+  const GC gc = XCreateGC(display_, column, 0, nullptr);
+  XShmPutImage(display_, column, gc, image_, 0, 0, 0, 0, 1, static_cast<unsigned>(height), False);
+  XFreeGC(display_, gc);
+  XFreePixmap(display_, column);
+  XFlush(display_);
 }
 
 SharedMemoryStage::~SharedMemoryStage() {

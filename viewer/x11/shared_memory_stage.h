@@ -31,6 +31,8 @@ class SharedMemoryStage {
   void release();
 
  private:
+  void warmServerMapping(int height, int depth);
+
   Display* display_;
   XShmSegmentInfo segment_{};
   XImage* image_ = nullptr;

@@ -147,7 +147,7 @@ void X11Platform::show() {
   XMapWindow(display_, window_);
   XEvent event;
   XWindowEvent(display_, area_, ExposureMask, &event);
-  needsRepaint_ = true;
+  repaint();  // the edge; the frames come from the activation
   focusPictureArea();
 }
 

@@ -32,7 +32,7 @@ class X11Platform final : public Platform {
   void setEvents(PictureEvents& events) { events_ = &events; }
 
   // Maps the window, centred on the screen, waits until the picture area
-  // can be drawn on, and gives it the keyboard focus.
+  // can be drawn on, draws its edge, and gives it the keyboard focus.
   void show();
 
   void yieldToEvents() override;
