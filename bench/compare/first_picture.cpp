@@ -11,11 +11,15 @@
 // in KiB.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <signal.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -83,10 +87,70 @@ std::set<Window> topLevelWindows(Display* display) {
 // gone finds nothing.
 int ignoreError(Display*, XErrorEvent*) { return 0; }
 
+// A grab of the screen through shared memory, kept from one look to the
+// next: the server copies the pixels straight into it, so a look costs the
+// server a fraction of a millisecond and this process no new memory. A
+// look through the connection would keep the server busy with megabytes at
+// the very moments the programs measured want it, and be late itself.
+class ScreenGrab {
+ public:
+  explicit ScreenGrab(Display* display) : display_(display) {
+    const int screen = DefaultScreen(display);
+    if (!XShmQueryExtension(display) || DefaultDepth(display, screen) != 24) {
+      throw std::runtime_error("the X server offers no shared memory or its screen is not of depth 24");
+    }
+    bytes_ = static_cast<std::size_t>(DisplayWidth(display, screen)) *
+             static_cast<std::size_t>(DisplayHeight(display, screen)) * 4;
+    segment_.shmid = shmget(IPC_PRIVATE, bytes_, IPC_CREAT | 0600);
+    if (segment_.shmid < 0) {
+      throw std::runtime_error("no shared memory for the screen grab");
+    }
+    segment_.shmaddr = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+    shmctl(segment_.shmid, IPC_RMID, nullptr);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): shmat's failure value, compared, never used
+    if (segment_.shmaddr == reinterpret_cast<char*>(-1)) {
+      throw std::runtime_error("no shared memory for the screen grab");
+    }
+    segment_.readOnly = False;
+    XShmAttach(display, &segment_);
+    // One look at the whole screen maps every page of the grab, here and in
+    // the server, before anything is measured.
+    grab(0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen));
+  }
+  ~ScreenGrab() {
+    XShmDetach(display_, &segment_);
+    XSync(display_, False);
+    shmdt(segment_.shmaddr);
+  }
+  ScreenGrab(const ScreenGrab&) = delete;
+  ScreenGrab& operator=(const ScreenGrab&) = delete;
+
+  // The pixels of a rectangle of the root window, or none when the server
+  // refuses (a window that changed meanwhile); rows of 4 * width bytes.
+  const std::uint8_t* grab(int x, int y, int width, int height) {
+    XImage* image = XShmCreateImage(display_, DefaultVisual(display_, DefaultScreen(display_)), 24, ZPixmap,
+                                    segment_.shmaddr, &segment_, static_cast<unsigned>(width),
+                                    static_cast<unsigned>(height));
+    if (image == nullptr) {
+      return nullptr;
+    }
+    const bool grabbed = XShmGetImage(display_, DefaultRootWindow(display_), image, x, y, AllPlanes) != 0;
+    image->data = nullptr;  // the segment's, not the image's
+    XDestroyImage(image);
+    return grabbed ? reinterpret_cast<const std::uint8_t*>(segment_.shmaddr) : nullptr;
+  }
+
+ private:
+  Display* display_;
+  XShmSegmentInfo segment_{};
+  std::size_t bytes_ = 0;
+};
+
 class Watcher {
  public:
   Watcher(Display* display, const std::string& frames)
       : display_(display),
+        grab_(display),
         before_(topLevelWindows(display)),
         searches_{PictureSearch(decodeFrameFile(framePath(frames, 0))),
                   PictureSearch(decodeFrameFile(framePath(frames, 1)))} {}
@@ -105,19 +169,15 @@ class Watcher {
       if (right - left < kFrameSize / 2 || bottom - top < kFrameSize / 2) {
         continue;
       }
-      XImage* image = XGetImage(display_, DefaultRootWindow(display_), left, top,
-                                static_cast<unsigned>(right - left), static_cast<unsigned>(bottom - top),
-                                AllPlanes, ZPixmap);
-      if (image == nullptr) {
+      const int width = right - left;
+      const int height = bottom - top;
+      const std::uint8_t* pixels = grab_.grab(left, top, width, height);
+      if (pixels == nullptr) {
         continue;
       }
-      const bool found = std::any_of(searches_.begin(), searches_.end(), [&](const PictureSearch& search) {
-        return search.find(reinterpret_cast<const std::uint8_t*>(image->data), image->width, image->height,
-                           image->bytes_per_line)
-            .has_value();
-      });
-      XDestroyImage(image);
-      if (found) {
+      if (std::any_of(searches_.begin(), searches_.end(), [&](const PictureSearch& search) {
+            return search.find(pixels, width, height, width * 4).has_value();
+          })) {
         return true;
       }
     }
@@ -136,12 +196,14 @@ class Watcher {
 
  private:
   Display* display_;
+  ScreenGrab grab_;
   std::set<Window> before_;
   std::vector<PictureSearch> searches_;
 };
 
 int measure(const Options& options) {
-  Display* display = XOpenDisplay(nullptr);
+  const std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(nullptr), XCloseDisplay);
+  Display* display = connection.get();
   if (display == nullptr) {
     throw std::runtime_error("cannot connect to the X server named by DISPLAY");
   }
@@ -175,7 +237,6 @@ int measure(const Options& options) {
   while (!watcher.newWindows().empty() && Clock::now() < gone) {
     std::this_thread::sleep_for(milliseconds(10));
   }
-  XCloseDisplay(display);
   if (!pictureMs) {
     std::cerr << "first-picture: " << options.program.front() << " showed no frame 0 or 1"
               << (status ? " and ended: " + describeStatus(*status) : std::string(" in time")) << std::endl;
