@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "loading_cut_point.h"
 #include "viewer_test.h"
+#include "x_connection_cutter.h"
 
 namespace {
 
@@ -83,6 +86,52 @@ TEST_P(EndingTest, ProtocolErrorEndsTheProgramWithAFailure) {
 }
 
 ZUK_ON_BOTH_DESKTOPS(EndingTest);
+
+// The X server lost in the middle of the loading, after frame 0 and before
+// the playback: a go-between holds back the 12th round trip to the server
+// after frame 0, amid the round trips of the 23 yields, and closes both
+// connections, as when the server goes away.
+class LoadingEndingTest : public ::testing::TestWithParam<ViewerSetup> {};
+
+TEST_P(LoadingEndingTest, LosingTheXServerEndsTheProgramWithAFailure) {
+  constexpr int kCutAtRoundTrip = 12;
+  XServer server;
+  if (GetParam().desktop == Desktop::WindowManager) {
+    server.startWindowManager();
+  }
+  int sharedMemoryOpcode = 0;
+  {
+    TestDisplay display(server.display());
+    int firstEvent = 0;
+    int firstError = 0;
+    ASSERT_TRUE(XQueryExtension(display.get(), "MIT-SHM", &sharedMemoryOpcode, &firstEvent, &firstError));
+  }
+  LoadingCutPoint cutPoint(sharedMemoryOpcode, kCutAtRoundTrip);
+  XConnectionCutter cutter(server.display(),
+                           [&cutPoint](const XClientMessage& message) { return cutPoint.cutsAt(message); });
+  ChildProcess viewer({e2e::kViewer}, {"DISPLAY=" + cutter.display()});
+  const std::optional<int> status = viewer.waitForExit(e2e::kStartLimit);
+  const auto endSeen = std::chrono::steady_clock::now();
+  cutter.stop();
+
+  ASSERT_TRUE(cutPoint.cutTime()) << "never cut: " << cutPoint.windowPuts() << " puts into the window, "
+                                  << cutPoint.roundTrips() << " round trips after the first";
+  ASSERT_TRUE(status) << "still running after the X server went away";
+  EXPECT_LT(endSeen - *cutPoint.cutTime(), 5s);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0);
+  const std::string error = viewer.standardError();
+  EXPECT_NE(error.find("X server"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
+  // In the loading: the window had been given frame 0 and nothing else.
+  std::vector<std::optional<int>> shown;
+  for (const SharedPicture& picture : cutPoint.windowPictures()) {
+    shown.push_back(ViewerSession::references().identify(picture.pixels.data(), picture.width, picture.height,
+                                                         picture.width * 4));
+  }
+  EXPECT_EQ(shown, std::vector<std::optional<int>>(static_cast<std::size_t>(cutPoint.windowPuts()), 0));
+}
+
+ZUK_ON_BOTH_DESKTOPS(LoadingEndingTest);
 
 // Waits for a program that should end by itself; gives its wait status.
 std::optional<int> runToEnd(ChildProcess& child) { return child.waitForExit(e2e::kStartLimit); }
