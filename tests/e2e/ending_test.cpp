@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "loading_cut_point.h"
+#include "startup_error.h"
 #include "viewer_test.h"
+#include "visual_format.h"
 #include "x_connection_cutter.h"
 
 namespace {
@@ -183,24 +185,26 @@ TEST(StartFailure, FrameThatCannotBeDecodedIsReportedAndNoWindowAppears) {
 // A screen whose visual maps pixels through a colour map cannot show the
 // frames' colours as they are: the program says so in one line, before any
 // window of it appears.
+// A screen with no TrueColor visual at all: Xvfb offers one at every depth,
+// so the refusal is tried on visuals of the other classes directly.
 TEST(StartFailure, VisualThatIsNotTrueColourIsRefusedInOneLine) {
+  XServer server;
+  TestDisplay display(server.display());
   const struct {
-    int depth;
-    std::vector<std::string> arguments;
-    const char* visual;
-  } cases[] = {
-      {8, {}, "PseudoColor of depth 8"},
-      {24, {"-cc", "5"}, "DirectColor of depth 24"},  // the default visual's class
-  };
-  for (const auto& [depth, arguments, visual] : cases) {
-    XServer server(depth, arguments);
-    TestDisplay display(server.display());
-    watchWindowCreations(display);
-    ChildProcess viewer({e2e::kViewer}, {"DISPLAY=" + server.display()});
-    EXPECT_TRUE(exitedWith(runToEnd(viewer), 1)) << visual;
-    EXPECT_EQ(viewer.standardError(), "zuk-rack-vcr: cannot show the frames on display \"" + server.display() +
-                                          "\": its visual is " + visual + ", not TrueColor\n");
-    EXPECT_FALSE(anyWindowCreated(display)) << visual;
+    int visualClass;
+    const char* name;
+  } cases[] = {{PseudoColor, "PseudoColor"}, {DirectColor, "DirectColor"}, {StaticGray, "StaticGray"},
+               {GrayScale, "GrayScale"},     {StaticColor, "StaticColor"}};
+  for (const auto& [visualClass, name] : cases) {
+    Visual visual{};
+    visual.c_class = visualClass;
+    try {
+      visualFormat(display.get(), &visual, 8);
+      ADD_FAILURE() << name << " accepted";
+    } catch (const StartupError& error) {
+      EXPECT_EQ(std::string(error.what()), "cannot show the frames on display \"" + server.display() +
+                                               "\": its visual is " + name + " of depth 8, not TrueColor");
+    }
   }
 }
 
@@ -214,6 +218,38 @@ TEST(PictureStore, PlaysOnAServerWithoutSharedMemory) {
     EXPECT_EQ(seen.size(), 5U) << depth << " bits";
     EXPECT_TRUE(stepsGo(seen, 1)) << depth << " bits: " << ::testing::PrintToString(seen);
   }
+}
+
+// Where the screen's default visual is no TrueColor one, the frames go
+// through a TrueColor visual that the screen offers beside it.
+TEST(PictureStore, PlaysOnAScreenWhoseDefaultVisualIsDirectColour) {
+  ViewerSession session({Desktop::Bare, 24}, {"-cc", "5"});
+  ASSERT_TRUE(session.start(e2e::kViewer)) << session.viewer().standardError();
+  EXPECT_EQ(session.display().attributes(session.window()).visual->c_class, TrueColor);
+  const std::vector<int> seen = session.watchFrames(5);
+  EXPECT_EQ(seen.size(), 5U);
+  EXPECT_TRUE(stepsGo(seen, 1)) << ::testing::PrintToString(seen);
+  EXPECT_EQ(session.viewer().standardError(), "");
+}
+
+// The screen of 8 bits has a PseudoColor default, which the test's grabs
+// cannot read as colours; that the window took the TrueColor visual of 8
+// bits and the program runs on is what is checked.
+TEST(PictureStore, RunsOnAnEightBitScreenThroughItsTrueColourVisual) {
+  XServer server(8);
+  TestDisplay display(server.display());
+  ChildProcess viewer({e2e::kViewer}, {"DISPLAY=" + server.display()});
+  std::optional<Window> window;
+  const auto deadline = std::chrono::steady_clock::now() + e2e::kStartLimit;
+  while (!(window = display.findWindow(ViewerSession::kTitle)) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(window) << viewer.standardError();
+  const XWindowAttributes attributes = display.attributes(*window);
+  EXPECT_EQ(attributes.visual->c_class, TrueColor);
+  EXPECT_EQ(attributes.depth, 8);
+  EXPECT_FALSE(viewer.waitForExit(std::chrono::milliseconds(500))) << viewer.standardError();
+  EXPECT_EQ(viewer.standardError(), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "startup_error.h"
 #include "sunken_edge.h"
 #include "window_properties.h"
+#include "visual_choice.h"
 #include "visual_format.h"
 #include "x11_errors.h"
 
@@ -75,8 +76,9 @@ void X11Platform::openDisplay() {
   }
   installFatalXErrorHandlers();
   screen_ = DefaultScreen(display_);
-  visual_ = DefaultVisual(display_, screen_);
-  depth_ = DefaultDepth(display_, screen_);
+  const VisualChoice choice = chooseVisual(display_, screen_);
+  visual_ = choice.visual;
+  depth_ = choice.depth;
 }
 
 void X11Platform::createWindows(const WindowDescription& description) {
@@ -84,12 +86,20 @@ void X11Platform::createWindows(const WindowDescription& description) {
   const int x = (DisplayWidth(display_, screen_) - innerWidth_) / 2;
   const int y = (DisplayHeight(display_, screen_) - innerHeight_) / 2;
 
+  // A visual other than the screen's default needs a colour map and a
+  // border pixel of its own, or the server refuses the window.
+  const Colormap colours = visual_ == DefaultVisual(display_, screen_)
+                               ? DefaultColormap(display_, screen_)
+                               : XCreateColormap(display_, root, visual_, AllocNone);
+  const unsigned long visualMask = CWBorderPixel | CWColormap;
+
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = None;  // the picture area covers it all
   attributes.event_mask = KeyPressMask | FocusChangeMask | StructureNotifyMask;
+  attributes.colormap = colours;
   window_ = XCreateWindow(display_, root, x, y, static_cast<unsigned>(innerWidth_),
                           static_cast<unsigned>(innerHeight_), 0, depth_, InputOutput, visual_,
-                          CWBackPixmap | CWEventMask, &attributes);
+                          CWBackPixmap | CWEventMask | visualMask, &attributes);
   setTitle(display_, window_, description.title);
   setFixedGeometry(display_, window_, x, y, innerWidth_, innerHeight_);
   setTitleAndBorderOnly(display_, window_);
@@ -104,9 +114,10 @@ void X11Platform::createWindows(const WindowDescription& description) {
   areaAttributes.background_pixel = pixelFormat_.pixel(edge_colours::kFace);
   areaAttributes.event_mask =
       KeyPressMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | ExposureMask;
+  areaAttributes.colormap = colours;
   area_ = XCreateWindow(display_, window_, 0, 0, static_cast<unsigned>(areaWidth_),
                         static_cast<unsigned>(areaHeight_), 0, depth_, InputOutput, visual_,
-                        CWBackPixel | CWEventMask, &areaAttributes);
+                        CWBackPixel | CWEventMask | visualMask, &areaAttributes);
   XMapWindow(display_, area_);
   gc_ = XCreateGC(display_, area_, 0, nullptr);
 
