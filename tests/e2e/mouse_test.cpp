@@ -77,12 +77,11 @@ TEST_P(MouseTest, MovesWithTheButtonHeldArriveFromOutsideTheWindow) {
   expectMoveStepsTo(300, 400, forwardOf(frame, 1));  // still in manual mode
 }
 
+// Each click is let through by a window manager that focuses on click
+// before the next one comes, as a hand's would be.
 TEST_P(MouseTest, DoubleClickEndsTheProgram) {
-  session_->moveToArea(300, 300);
-  for (int click = 0; click < 2; ++click) {
-    session_->display().button(1, true);
-    session_->display().button(1, false);
-  }
+  session_->clickAt(300, 300);
+  session_->clickAt(300, 300);
   EXPECT_TRUE(exitedWith(session_->waitForExit(), 0)) << session_->viewer().standardError();
 }
 
