@@ -67,7 +67,7 @@ TEST_P(EndingTest, EscAfterAFloodOfMovesEndsTheProgramPromptly) {
 
 TEST_P(EndingTest, LosingTheXServerEndsTheProgramWithAFailure) {
   session_->closeTestDisplay();
-  session_->server().process().kill(SIGKILL);
+  session_->server().process().stop(SIGKILL);
   const std::optional<int> status = session_->waitForExit(5000ms);
   ASSERT_TRUE(status) << "still running after the X server went away";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0);
@@ -99,7 +99,7 @@ TEST_P(LoadingEndingTest, LosingTheXServerEndsTheProgramWithAFailure) {
   constexpr int kCutAtRoundTrip = 12;
   XServer server;
   if (GetParam().desktop == Desktop::WindowManager) {
-    server.startWindowManager();
+    server.startWindowManager(e2e::kOpenbox);
   }
   int sharedMemoryOpcode = 0;
   {
@@ -239,11 +239,8 @@ TEST(PictureStore, RunsOnAnEightBitScreenThroughItsTrueColourVisual) {
   XServer server(8);
   TestDisplay display(server.display());
   ChildProcess viewer({e2e::kViewer}, {"DISPLAY=" + server.display()});
-  std::optional<Window> window;
-  const auto deadline = std::chrono::steady_clock::now() + e2e::kStartLimit;
-  while (!(window = display.findWindow(ViewerSession::kTitle)) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  const std::optional<Window> window =
+      waitForWindow(display.get(), ViewerSession::kTitle, viewer, e2e::kStartLimit);
   ASSERT_TRUE(window) << viewer.standardError();
   const XWindowAttributes attributes = display.attributes(*window);
   EXPECT_EQ(attributes.visual->c_class, TrueColor);

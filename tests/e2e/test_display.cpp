@@ -9,7 +9,6 @@
 #include <bit>
 #include <chrono>
 #include <cstring>
-#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -66,31 +65,6 @@ TestDisplay::TestDisplay(const std::string& name) : display_(XOpenDisplay(name.c
 }
 
 TestDisplay::~TestDisplay() { XCloseDisplay(display_); }
-
-std::optional<Window> TestDisplay::findWindow(const std::string& title) {
-  std::function<std::optional<Window>(Window)> search = [&](Window window) -> std::optional<Window> {
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable &&
-        textProperty(window, "WM_NAME") == title) {
-      return window;
-    }
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned count = 0;
-    std::optional<Window> found;
-    if (XQueryTree(display_, window, &root, &parent, &children, &count)) {
-      for (unsigned i = 0; i < count && !found; ++i) {
-        found = search(children[i]);
-      }
-      if (children != nullptr) {
-        XFree(children);
-      }
-    }
-    return found;
-  };
-  return search(root());
-}
 
 void TestDisplay::position(Window window, int& x, int& y) {
   Window child = None;

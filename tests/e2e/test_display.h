@@ -3,7 +3,6 @@
 #include <X11/Xlib.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,7 @@ struct Grab {
   std::uint32_t at(int x, int y) const;  // 0xRRGGBB
 };
 
-// The test's own connection to the X server: finds the viewer's window,
-// reads its properties, grabs the screen and sends real input through XTest.
+// The test's own connection to the X server: reads windows' properties, grabs the screen and sends real input through XTest.
 class TestDisplay {
  public:
   explicit TestDisplay(const std::string& name);
@@ -33,8 +31,6 @@ class TestDisplay {
   Display* get() const { return display_; }
   Window root() const { return DefaultRootWindow(display_); }
 
-  // A viewable window whose WM_NAME is `title`, anywhere in the tree.
-  std::optional<Window> findWindow(const std::string& title);
   // The position of `window`'s top left corner on the screen.
   void position(Window window, int& x, int& y);
   XWindowAttributes attributes(Window window);

@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "e2e_config.h"
 
@@ -41,7 +40,7 @@ bool exitedWith(const std::optional<int>& status, int code) {
 ViewerSession::ViewerSession(const ViewerSetup& setup, const std::vector<std::string>& serverArguments)
     : server_(std::make_unique<XServer>(setup.depth, serverArguments)) {
   if (setup.desktop == Desktop::WindowManager) {
-    server_->startWindowManager();
+    server_->startWindowManager(e2e::kOpenbox);
   }
   display_ = std::make_unique<TestDisplay>(server_->display());
   display_->moveTo(0, 0);  // away from where the window will be
@@ -55,21 +54,18 @@ const ReferenceFrames& ViewerSession::references() {
 bool ViewerSession::start(const char* program) {
   viewer_ = std::make_unique<ChildProcess>(std::vector<std::string>{program},
                                            std::vector<std::string>{"DISPLAY=" + server_->display()});
-  const auto deadline = Clock::now() + e2e::kStartLimit;
-  while (Clock::now() < deadline && viewer_->running()) {
-    if (const auto found = display_->findWindow(kTitle)) {
-      window_ = *found;
-      display_->position(window_, originX_, originY_);
-      // The first frame comes after the picture area has the focus.
-      if (!waitForFrame([](int) { return true; })) {
-        return false;
-      }
-      measureSlowPace();
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const std::optional<Window> found = waitForWindow(display_->get(), kTitle, *viewer_, e2e::kStartLimit);
+  if (!found) {
+    return false;
   }
-  return false;
+  window_ = *found;
+  display_->position(window_, originX_, originY_);
+  // The first frame comes after the picture area has the focus.
+  if (!waitForFrame([](int) { return true; })) {
+    return false;
+  }
+  measureSlowPace();
+  return true;
 }
 
 std::optional<int> ViewerSession::frame() {

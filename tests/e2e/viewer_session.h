@@ -11,6 +11,7 @@
 #include "child_process.h"
 #include "reference_frames.h"
 #include "test_display.h"
+#include "window_finder.h"
 #include "x_server.h"
 
 // How the viewer's X server is set up: bare, or with a window manager.

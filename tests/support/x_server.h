@@ -6,21 +6,26 @@
 
 #include "child_process.h"
 
-// An Xvfb server of the test's own, on a display number it picks itself
+// An Xvfb of the caller's own, on a display number it picks itself
 // (-displayfd), with one 1024 by 768 screen of `depth` bits (24 unless
-// told); optionally with openbox managing its windows.
+// told) and `extraArguments` after its own; optionally with a window
+// manager. Both are killed when it is destroyed.
 class XServer {
  public:
   static constexpr int kScreenWidth = 1024;
   static constexpr int kScreenHeight = 768;
 
+  // Returns once the server accepts connections; throws if it does not
+  // within 20 s.
   explicit XServer(int depth = 24, const std::vector<std::string>& extraArguments = {});
 
   // The DISPLAY value, such as ":3".
   const std::string& display() const { return display_; }
 
-  // Starts openbox and waits until it manages the screen.
-  void startWindowManager();
+  // Starts openbox, found at `openbox`, and returns once it manages the
+  // screen; throws, with openbox's standard error, if it does not within
+  // 20 s.
+  void startWindowManager(const std::string& openbox);
 
   ChildProcess& process() { return *server_; }
 

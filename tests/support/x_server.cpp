@@ -8,14 +8,16 @@
 #include <stdexcept>
 #include <thread>
 
-#include "e2e_config.h"
-
 namespace {
+
+constexpr const char* kXvfb = ZUK_XVFB_PROGRAM;
+// Generous: the server may share a slow machine with many others.
+constexpr std::chrono::seconds kStartLimit{20};
 
 // Reads the display number that Xvfb writes once it accepts connections.
 std::string readDisplayNumber(int fd) {
   std::string text;
-  const auto deadline = std::chrono::steady_clock::now() + e2e::kStartLimit;
+  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
   while (text.find('\n') == std::string::npos) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
                                                                             std::chrono::steady_clock::now());
@@ -56,10 +58,16 @@ XServer::XServer(int depth, const std::vector<std::string>& extraArguments) {
   }
   const std::string screen =
       std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x" + std::to_string(depth);
-  std::vector<std::string> argv = {e2e::kXvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                                   "-nolisten", "tcp", "-noreset"};
+  std::vector<std::string> argv = {kXvfb,       "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
+                                   "-nolisten", "tcp",        "-noreset"};
   argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
-  server_ = std::make_unique<ChildProcess>(argv, std::vector<std::string>{}, fds[1]);
+  try {
+    server_ = std::make_unique<ChildProcess>(argv, std::vector<std::string>{}, fds[1]);
+  } catch (...) {
+    close(fds[0]);
+    close(fds[1]);
+    throw;
+  }
   close(fds[1]);
   try {
     display_ = readDisplayNumber(fds[0]);
@@ -70,10 +78,9 @@ XServer::XServer(int depth, const std::vector<std::string>& extraArguments) {
   close(fds[0]);
 }
 
-void XServer::startWindowManager() {
-  windowManager_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{e2e::kOpenbox, "--sm-disable"},
-      std::vector<std::string>{"DISPLAY=" + display_, "SESSION_MANAGER"});
+void XServer::startWindowManager(const std::string& openbox) {
+  windowManager_ = std::make_unique<ChildProcess>(std::vector<std::string>{openbox, "--sm-disable"},
+                                                  std::vector<std::string>{"DISPLAY=" + display_, "SESSION_MANAGER"});
   Display* display = XOpenDisplay(display_.c_str());
   if (display == nullptr) {
     throw std::runtime_error("cannot connect to " + display_);
@@ -83,7 +90,7 @@ void XServer::startWindowManager() {
   // probe window gets reparented into a frame.
   const Window root = DefaultRootWindow(display);
   const Window probe = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
-  const auto deadline = std::chrono::steady_clock::now() + e2e::kStartLimit;
+  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
   while (parentOf(display, probe) == root) {
     if (std::chrono::steady_clock::now() >= deadline || !windowManager_->running()) {
       XCloseDisplay(display);
