@@ -26,10 +26,10 @@
 #include <thread>
 #include <vector>
 
+#include "child_process.h"
 #include "frame_files.h"
 #include "picture_search.h"
 #include "process_memory.h"
-#include "spawned_process.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ int measure(const Options& options) {
   long serverMost = serverBefore;
 
   const auto start = Clock::now();
-  SpawnedProcess program(options.program, {});
+  ChildProcess program(options.program, {});
   std::optional<double> pictureMs;
   while (!pictureMs && Clock::now() - start < kPictureLimit && !program.status()) {
     if (watcher.pictureShown()) {

@@ -9,27 +9,23 @@
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "child_process.h"
 #include "frame_files.h"
 #include "frame_row_watch.h"
 #include "process_memory.h"
 #include "random_input.h"
 #include "soak_config.h"
-#include "spawned_process.h"
 #include "window_finder.h"
-#include "xvfb_server.h"
+#include "x_server.h"
 
 namespace {
 
@@ -95,11 +91,6 @@ struct FrameCount {
   }
 };
 
-std::string fileText(const std::string& path) {
-  std::ifstream file(path);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
 void pressEscape(Display* display) {
   const KeyCode escape = XKeysymToKeycode(display, XK_Escape);
   XTestFakeKeyEvent(display, escape, True, CurrentTime);
@@ -109,15 +100,20 @@ void pressEscape(Display* display) {
 
 int soak(const Options& options) {
   std::cout << "soak: " << options.seconds << " s of random input, seed " << options.seed << "\n";
-  XvfbServer server(soak_config::kXvfb);
-  const std::string errorFile = "/tmp/zuk-soak-stderr-" + std::to_string(getpid());
-  SpawnedProcess viewer({soak_config::kViewer}, {"DISPLAY=" + server.display()}, errorFile);
+  XServer server;
+  ChildProcess viewer({soak_config::kViewer}, {"DISPLAY=" + server.display()});
   Display* display = XOpenDisplay(server.display().c_str());
   if (display == nullptr) {
     throw std::runtime_error("cannot connect to " + server.display());
   }
   XSetErrorHandler(countXError);
-  const Window window = waitForWindow(display, soak_config::kTitleStart, seconds(20));
+  const std::optional<Window> found = waitForWindow(display, soak_config::kTitle, viewer, seconds(20));
+  if (!found) {
+    const auto ended = viewer.status();
+    throw std::runtime_error(ended ? "the viewer ended before its window showed: " + describeStatus(*ended)
+                                   : std::string("the viewer's window did not show in time"));
+  }
+  const Window window = *found;
   int left = 0;
   int top = 0;
   Window child = None;
@@ -187,8 +183,7 @@ int soak(const Options& options) {
   }
   const double quitMs = std::chrono::duration<double, std::milli>(Clock::now() - escapeTime).count();
   XCloseDisplay(display);
-  const std::string errors = fileText(errorFile);
-  std::remove(errorFile.c_str());
+  const std::string errors = viewer.standardError();
 
   std::cout << "input:";
   for (const auto& [kind, number] : input.counts()) {
