@@ -32,24 +32,59 @@ TEST_P(EndingTest, CloseRequestOfTheWindowManagerEndsTheProgram) {
   EXPECT_TRUE(exitedWith(session_->waitForExit(), 0)) << session_->viewer().standardError();
 }
 
-TEST_P(EndingTest, AnswersThePingOfTheWindowManager) {
-  TestDisplay& display = session_->display();
-  XSelectInput(display.get(), display.root(), SubstructureNotifyMask);
+// Pings `window` as a window manager does and waits for the answer, which
+// comes to the root window. The caller has selected events of the root's
+// children on `display`.
+bool pingIsAnswered(TestDisplay& display, Window window) {
   constexpr long kTime = 424242;
-  display.sendProtocol(session_->window(), "_NET_WM_PING", kTime);
+  display.sendProtocol(window, "_NET_WM_PING", kTime);
   const Atom ping = XInternAtom(display.get(), "_NET_WM_PING", False);
   const auto deadline = std::chrono::steady_clock::now() + e2e::kWaitLimit;
-  bool answered = false;
-  while (!answered && std::chrono::steady_clock::now() < deadline) {
-    while (!answered && XPending(display.get()) > 0) {
+  while (std::chrono::steady_clock::now() < deadline) {
+    while (XPending(display.get()) > 0) {
       XEvent event;
       XNextEvent(display.get(), &event);
-      answered = event.type == ClientMessage && event.xclient.data.l[0] == static_cast<long>(ping) &&
-                 event.xclient.data.l[1] == kTime && event.xclient.window == display.root();
+      if (event.type == ClientMessage && event.xclient.data.l[0] == static_cast<long>(ping) &&
+          event.xclient.data.l[1] == kTime && event.xclient.window == display.root()) {
+        return true;
+      }
     }
     std::this_thread::sleep_for(10ms);
   }
-  EXPECT_TRUE(answered);
+  return false;
+}
+
+TEST_P(EndingTest, AnswersThePingOfTheWindowManager) {
+  TestDisplay& display = session_->display();
+  XSelectInput(display.get(), display.root(), SubstructureNotifyMask);
+  EXPECT_TRUE(pingIsAnswered(display, session_->window()));
+}
+
+// The test acts as a window manager that keeps the window unmapped, as one
+// that starts windows minimised does until the user opens them: the
+// program answers its pings meanwhile, and its close request ends it.
+TEST(UnmappedWindow, AnswersPingsAndEndsOnTheCloseRequest) {
+  XServer server;
+  TestDisplay manager(server.display());
+  XSelectInput(manager.get(), manager.root(), SubstructureRedirectMask | SubstructureNotifyMask);
+  XSync(manager.get(), False);
+  ChildProcess viewer({e2e::kViewer}, {"DISPLAY=" + server.display()});
+  std::optional<Window> window;
+  const auto deadline = std::chrono::steady_clock::now() + e2e::kStartLimit;
+  while (!window && std::chrono::steady_clock::now() < deadline) {
+    while (!window && XPending(manager.get()) > 0) {
+      XEvent event;
+      XNextEvent(manager.get(), &event);
+      if (event.type == MapRequest) {
+        window = event.xmaprequest.window;  // and left unmapped
+      }
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_TRUE(window) << viewer.standardError();
+  EXPECT_TRUE(pingIsAnswered(manager, *window));
+  manager.sendProtocol(*window, "WM_DELETE_WINDOW");
+  EXPECT_TRUE(exitedWith(viewer.waitForExit(e2e::kWaitLimit), 0)) << viewer.standardError();
 }
 
 // Every yield drains the whole queue, so ESC after the flood is handled

@@ -154,10 +154,31 @@ void X11Platform::makePictures() {
   }
 }
 
+namespace {
+
+// The area's first Expose, or a message of the window manager to the window.
+// NOLINTNEXTLINE(readability-non-const-parameter): the signature is Xlib's
+Bool isExposeOrMessage(Display*, XEvent* event, XPointer area) {
+  return static_cast<Bool>((event->type == Expose && event->xexpose.window == *reinterpret_cast<Window*>(area)) ||
+                           event->type == ClientMessage);
+}
+
+}  // namespace
+
+// A window manager may keep the window unmapped for a while (one that starts
+// windows minimised keeps it so until the user opens it); meanwhile its
+// pings are answered and its close request ends the program. Other events
+// wait in the queue for the activation's first yield.
 void X11Platform::show() {
   XMapWindow(display_, window_);
-  XEvent event;
-  XWindowEvent(display_, area_, ExposureMask, &event);
+  for (;;) {
+    XEvent event;
+    XIfEvent(display_, &event, isExposeOrMessage, reinterpret_cast<XPointer>(&area_));
+    if (event.type == Expose) {
+      break;
+    }
+    onClientMessage(event);
+  }
   repaint();  // the edge; the frames come from the activation
   focusPictureArea();
 }
