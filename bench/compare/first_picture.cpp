@@ -99,9 +99,9 @@ class ScreenGrab {
     if (!XShmQueryExtension(display) || DefaultDepth(display, screen) != 24) {
       throw std::runtime_error("the X server offers no shared memory or its screen is not of depth 24");
     }
-    bytes_ = static_cast<std::size_t>(DisplayWidth(display, screen)) *
-             static_cast<std::size_t>(DisplayHeight(display, screen)) * 4;
-    segment_.shmid = shmget(IPC_PRIVATE, bytes_, IPC_CREAT | 0600);
+    const std::size_t bytes = static_cast<std::size_t>(DisplayWidth(display, screen)) *
+                              static_cast<std::size_t>(DisplayHeight(display, screen)) * 4;
+    segment_.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (segment_.shmid < 0) {
       throw std::runtime_error("no shared memory for the screen grab");
     }
@@ -143,7 +143,6 @@ class ScreenGrab {
  private:
   Display* display_;
   XShmSegmentInfo segment_{};
-  std::size_t bytes_ = 0;
 };
 
 class Watcher {

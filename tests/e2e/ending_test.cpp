@@ -10,7 +10,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "loading_cut_point.h"
@@ -39,19 +38,14 @@ bool pingIsAnswered(TestDisplay& display, Window window) {
   constexpr long kTime = 424242;
   display.sendProtocol(window, "_NET_WM_PING", kTime);
   const Atom ping = XInternAtom(display.get(), "_NET_WM_PING", False);
-  const auto deadline = std::chrono::steady_clock::now() + e2e::kWaitLimit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    while (XPending(display.get()) > 0) {
-      XEvent event;
-      XNextEvent(display.get(), &event);
-      if (event.type == ClientMessage && event.xclient.data.l[0] == static_cast<long>(ping) &&
-          event.xclient.data.l[1] == kTime && event.xclient.window == display.root()) {
-        return true;
-      }
-    }
-    std::this_thread::sleep_for(10ms);
-  }
-  return false;
+  return display
+      .waitForEvent(
+          [&](const XEvent& event) {
+            return event.type == ClientMessage && event.xclient.data.l[0] == static_cast<long>(ping) &&
+                   event.xclient.data.l[1] == kTime && event.xclient.window == display.root();
+          },
+          e2e::kWaitLimit)
+      .has_value();
 }
 
 TEST_P(EndingTest, AnswersThePingOfTheWindowManager) {
@@ -69,21 +63,13 @@ TEST(UnmappedWindow, AnswersPingsAndEndsOnTheCloseRequest) {
   XSelectInput(manager.get(), manager.root(), SubstructureRedirectMask | SubstructureNotifyMask);
   XSync(manager.get(), False);
   ChildProcess viewer({e2e::kViewer}, {"DISPLAY=" + server.display()});
-  std::optional<Window> window;
-  const auto deadline = std::chrono::steady_clock::now() + e2e::kStartLimit;
-  while (!window && std::chrono::steady_clock::now() < deadline) {
-    while (!window && XPending(manager.get()) > 0) {
-      XEvent event;
-      XNextEvent(manager.get(), &event);
-      if (event.type == MapRequest) {
-        window = event.xmaprequest.window;  // and left unmapped
-      }
-    }
-    std::this_thread::sleep_for(10ms);
-  }
-  ASSERT_TRUE(window) << viewer.standardError();
-  EXPECT_TRUE(pingIsAnswered(manager, *window));
-  manager.sendProtocol(*window, "WM_DELETE_WINDOW");
+  // The window asks to be mapped, and is left unmapped.
+  const std::optional<XEvent> request =
+      manager.waitForEvent([](const XEvent& event) { return event.type == MapRequest; }, e2e::kStartLimit);
+  ASSERT_TRUE(request) << viewer.standardError();
+  const Window window = request->xmaprequest.window;
+  EXPECT_TRUE(pingIsAnswered(manager, window));
+  manager.sendProtocol(window, "WM_DELETE_WINDOW");
   EXPECT_TRUE(exitedWith(viewer.waitForExit(e2e::kWaitLimit), 0)) << viewer.standardError();
 }
 

@@ -204,3 +204,19 @@ void TestDisplay::sendProtocol(Window window, const char* protocol, long time) {
   XSendEvent(display_, window, False, NoEventMask, &event);
   XSync(display_, False);
 }
+
+std::optional<XEvent> TestDisplay::waitForEvent(const std::function<bool(const XEvent&)>& wanted,
+                                                std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (wanted(event)) {
+        return event;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return std::nullopt;
+}

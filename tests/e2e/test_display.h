@@ -2,7 +2,10 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,11 @@ class TestDisplay {
   void typeKeysym(KeySym keysym);
   void typeCharacter(char character);
   void sendProtocol(Window window, const char* protocol, long time = CurrentTime);
+  // Reads the events that arrive on this connection until one satisfies
+  // `wanted`, and gives it; none after `limit`. The events before it are
+  // passed over.
+  std::optional<XEvent> waitForEvent(const std::function<bool(const XEvent&)>& wanted,
+                                     std::chrono::milliseconds limit);
 
  private:
   Display* display_;

@@ -32,7 +32,9 @@ SharedMemoryStage::SharedMemoryStage(Display* display, Visual* visual, int depth
     segment_.readOnly = True;
     // Map every page now, while the frames decode, rather than at the
     // first frame: the kernel maps them all in one call far faster than
-    // page faults would one by one (where it cannot, the writes do it).
+    // page faults would one by one. The writes then pay what a first write
+    // to each page still costs, here rather than at frame 0, and map the
+    // pages themselves where the kernel refuses the call.
     const std::size_t bytes =
         static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(height);
     madvise(image_->data, bytes, MADV_POPULATE_WRITE);
