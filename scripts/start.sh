@@ -8,7 +8,10 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 . scripts/ensure-packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
-# Only the program: the tests' packages need not be on the machine.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZUK_BUILD_TESTS=OFF >/dev/null
+# Only the program, optimised and without sanitizers: the tests' packages
+# need not be on the machine. Every option is given, so whatever another
+# script left in build/ changes nothing here.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZUK_WERROR=OFF -DZUK_SANITIZE=OFF \
+  -DZUK_BUILD_TESTS=OFF -DZUK_BUILD_RENDERER=OFF -DZUK_BUILD_BENCH=OFF >/dev/null
 cmake --build build -j "$(nproc)" --target zuk-rack-vcr >/dev/null
 exec build/zuk-rack-vcr
