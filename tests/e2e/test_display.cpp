@@ -77,6 +77,25 @@ XWindowAttributes TestDisplay::attributes(Window window) {
   return result;
 }
 
+Window TestDisplay::topLevel(Window window) {
+  for (;;) {
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, window, &root, &parent, &children, &count)) {
+      return window;
+    }
+    if (children != nullptr) {
+      XFree(children);
+    }
+    if (parent == root) {
+      return window;
+    }
+    window = parent;
+  }
+}
+
 std::vector<unsigned char> TestDisplay::property(Window window, const char* name, Atom& type, int& format) {
   unsigned long count = 0;
   unsigned long remaining = 0;

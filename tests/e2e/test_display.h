@@ -37,6 +37,9 @@ class TestDisplay {
   // The position of `window`'s top left corner on the screen.
   void position(Window window, int& x, int& y);
   XWindowAttributes attributes(Window window);
+  // The child of the root that holds `window`: the frame a window manager
+  // put around it, or the window itself where none did.
+  Window topLevel(Window window);
 
   std::vector<unsigned char> property(Window window, const char* name, Atom& type, int& format);
   std::vector<long> longsProperty(Window window, const char* name);

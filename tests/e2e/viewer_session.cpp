@@ -38,7 +38,7 @@ bool exitedWith(const std::optional<int>& status, int code) {
 }
 
 ViewerSession::ViewerSession(const ViewerSetup& setup, const std::vector<std::string>& serverArguments)
-    : server_(std::make_unique<XServer>(setup.depth, serverArguments)) {
+    : server_(std::make_unique<XServer>(setup.depth, serverArguments, setup.screen)) {
   if (setup.desktop == Desktop::WindowManager) {
     server_->startWindowManager(e2e::kOpenbox);
   }
@@ -51,7 +51,7 @@ const ReferenceFrames& ViewerSession::references() {
   return frames;
 }
 
-bool ViewerSession::start(const char* program) {
+bool ViewerSession::open(const char* program) {
   viewer_ = std::make_unique<ChildProcess>(std::vector<std::string>{program},
                                            std::vector<std::string>{"DISPLAY=" + server_->display()});
   const std::optional<Window> found = waitForWindow(display_->get(), kTitle, *viewer_, e2e::kStartLimit);
@@ -60,8 +60,12 @@ bool ViewerSession::start(const char* program) {
   }
   window_ = *found;
   display_->position(window_, originX_, originY_);
+  return true;
+}
+
+bool ViewerSession::start(const char* program) {
   // The first frame comes after the picture area has the focus.
-  if (!waitForFrame([](int) { return true; })) {
+  if (!open(program) || !waitForFrame([](int) { return true; })) {
     return false;
   }
   measureSlowPace();

@@ -17,10 +17,11 @@
 // How the viewer's X server is set up: bare, or with a window manager.
 enum class Desktop { Bare, WindowManager };
 
-// The desktop and the depth of the screen, in bits.
+// The desktop, the depth of the screen in bits, and its size.
 struct ViewerSetup {
   Desktop desktop;
   int depth;
+  ScreenSize screen{XServer::kScreenWidth, XServer::kScreenHeight};
 };
 
 std::string setupName(const ViewerSetup& setup);
@@ -36,8 +37,12 @@ class ViewerSession {
 
   explicit ViewerSession(const ViewerSetup& setup, const std::vector<std::string>& serverArguments = {});
 
-  // Starts the program, waits until its window shows a frame and measures
-  // the start's pace. Returns false if no frame came in time.
+  // Starts the program and waits until its window is shown. Returns false
+  // if it was not in time. All a test can wait for where the window does
+  // not fit on the screen.
+  bool open(const char* program);
+  // Opens the program's window as above, waits until it shows a frame and
+  // measures the start's pace. Returns false if no frame came in time.
   bool start(const char* program);
 
   XServer& server() { return *server_; }

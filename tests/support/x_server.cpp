@@ -51,13 +51,13 @@ Window parentOf(Display* display, Window window) {
 
 }  // namespace
 
-XServer::XServer(int depth, const std::vector<std::string>& extraArguments) {
+XServer::XServer(int depth, const std::vector<std::string>& extraArguments, ScreenSize size) {
   int fds[2];
   if (pipe(fds) != 0) {
     throw std::runtime_error("cannot make a pipe for Xvfb");
   }
   const std::string screen =
-      std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x" + std::to_string(depth);
+      std::to_string(size.width) + "x" + std::to_string(size.height) + "x" + std::to_string(depth);
   std::vector<std::string> argv = {kXvfb,       "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
                                    "-nolisten", "tcp",        "-noreset"};
   argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());

@@ -6,10 +6,16 @@
 
 #include "child_process.h"
 
+// The size of a screen, in pixels.
+struct ScreenSize {
+  int width;
+  int height;
+};
+
 // An Xvfb of the caller's own, on a display number it picks itself
-// (-displayfd), with one 1024 by 768 screen of `depth` bits (24 unless
-// told) and `extraArguments` after its own; optionally with a window
-// manager. Both are killed when it is destroyed.
+// (-displayfd), with one screen of `size` (1024 by 768 unless told) and
+// `depth` bits (24 unless told), and `extraArguments` after its own;
+// optionally with a window manager. Both are killed when it is destroyed.
 class XServer {
  public:
   static constexpr int kScreenWidth = 1024;
@@ -17,7 +23,8 @@ class XServer {
 
   // Returns once the server accepts connections; throws if it does not
   // within 20 s.
-  explicit XServer(int depth = 24, const std::vector<std::string>& extraArguments = {});
+  explicit XServer(int depth = 24, const std::vector<std::string>& extraArguments = {},
+                   ScreenSize size = {kScreenWidth, kScreenHeight});
 
   // The DISPLAY value, such as ":3".
   const std::string& display() const { return display_; }

@@ -34,14 +34,14 @@ void setTitle(Display* display, Window window, const std::string& latin1Title) {
                   reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
 }
 
-void setFixedGeometry(Display* display, Window window, int x, int y, int width, int height) {
+void setFixedGeometry(Display* display, Window window, const WindowPlacement& placement, int width, int height) {
   XSizeHints* hints = XAllocSizeHints();
   hints->flags = USPosition | PPosition | PSize | PMinSize | PMaxSize | PWinGravity;
-  hints->x = x;
-  hints->y = y;
+  hints->x = placement.x;
+  hints->y = placement.y;
   hints->width = hints->min_width = hints->max_width = width;
   hints->height = hints->min_height = hints->max_height = height;
-  hints->win_gravity = CenterGravity;
+  hints->win_gravity = placement.gravity;
   XSetWMNormalHints(display, window, hints);
   XFree(hints);
 }

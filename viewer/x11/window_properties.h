@@ -6,6 +6,7 @@
 #include <string>
 
 #include "program_icon.h"
+#include "window_placement.h"
 
 // The properties that tell the window manager how to treat the window. All
 // are set before the window is first mapped.
@@ -13,10 +14,11 @@
 // The title, as WM_NAME (Latin-1) and _NET_WM_NAME (UTF-8).
 void setTitle(Display* display, Window window, const std::string& latin1Title);
 
-// A size the user cannot change (minimum = maximum) and the position the
-// program chose, taken as the place of the window's centre so that a window
-// manager centres the frame with its title bar.
-void setFixedGeometry(Display* display, Window window, int x, int y, int width, int height);
+// A size the user cannot change (minimum = maximum) and the place the
+// program chose, with its gravity: a window manager puts its frame, title bar
+// included, so that the gravity's point of the frame (its centre, or the
+// middle of its top edge, ...) lies where that point of the window would.
+void setFixedGeometry(Display* display, Window window, const WindowPlacement& placement, int width, int height);
 
 // A title and a border, and of the window manager's functions only moving:
 // no minimise, maximise, close, menu or resize.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "double_click_settings.h"
+#include "opening_area.h"
 #include "pixmap_picture.h"
 #include "staged_picture.h"
 #include "startup_error.h"
@@ -30,6 +31,7 @@ X11Platform::X11Platform(const WindowDescription& description)
   try {
     decoded_ = std::make_unique<DecodedFrames>(description.holderPictures, [this] {
       openDisplay();
+      openingArea_ = readOpeningArea(display_, screen_);
       pixelFormat_ = visualFormat(display_, visual_, depth_);
       const DoubleClick doubleClick = readDoubleClickSettings(display_, screen_);
       clicks_ = ClickDetector(doubleClick.time, doubleClick.distance);
@@ -83,8 +85,7 @@ void X11Platform::openDisplay() {
 
 void X11Platform::createWindows(const WindowDescription& description) {
   const Window root = RootWindow(display_, screen_);
-  const int x = (DisplayWidth(display_, screen_) - innerWidth_) / 2;
-  const int y = (DisplayHeight(display_, screen_) - innerHeight_) / 2;
+  const WindowPlacement placement = placeWindow(openingArea_, innerWidth_, innerHeight_);
 
   // A visual other than the screen's default needs a colour map and a
   // border pixel of its own, or the server refuses the window.
@@ -97,11 +98,11 @@ void X11Platform::createWindows(const WindowDescription& description) {
   attributes.background_pixmap = None;  // the picture area covers it all
   attributes.event_mask = KeyPressMask | FocusChangeMask | StructureNotifyMask;
   attributes.colormap = colours;
-  window_ = XCreateWindow(display_, root, x, y, static_cast<unsigned>(innerWidth_),
+  window_ = XCreateWindow(display_, root, placement.x, placement.y, static_cast<unsigned>(innerWidth_),
                           static_cast<unsigned>(innerHeight_), 0, depth_, InputOutput, visual_,
                           CWBackPixmap | CWEventMask | visualMask, &attributes);
   setTitle(display_, window_, description.title);
-  setFixedGeometry(display_, window_, x, y, innerWidth_, innerHeight_);
+  setFixedGeometry(display_, window_, placement, innerWidth_, innerHeight_);
   setTitleAndBorderOnly(display_, window_);
   setTakesFocus(display_, window_);
   setProtocols(display_, window_);

@@ -15,6 +15,7 @@
 #include "shared_memory_stage.h"
 #include "platform.h"
 #include "window_description.h"
+#include "window_placement.h"
 
 // The viewer's window on X11: the top-level window, the picture area
 // `Picture1` as its child, the holders' pictures, and the event pump that
@@ -31,7 +32,8 @@ class X11Platform final : public Platform {
   // From now on the pump delivers the picture area's events to `events`.
   void setEvents(PictureEvents& events) { events_ = &events; }
 
-  // Maps the window, centred on the screen, waits until the picture area
+  // Maps the window, centred on the monitor that held the pointer when the
+  // program connected (window_placement.h says which and how), waits until the picture area
   // can be drawn on, draws its edge, and gives it the keyboard focus.
   void show();
 
@@ -73,6 +75,7 @@ class X11Platform final : public Platform {
   int screen_ = 0;
   Visual* visual_ = nullptr;
   int depth_ = 0;
+  ScreenArea openingArea_{};  // where the window opens
   PixelFormat pixelFormat_ = PixelFormat::decoderOrder();  // the visual's
   std::unique_ptr<SharedMemoryStage> stage_;
   Window window_ = None;
