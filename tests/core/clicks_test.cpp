@@ -8,8 +8,8 @@
 namespace {
 
 TEST(Clicks, SaveOnTheWayInRestoreOnTheWayOutAndSaveAgain) {
-  ScriptedPlatform platform;
-  zorvane w(platform, countIteration);
+  ScriptedViewer viewer;
+  zorvane& w = viewer.window;
   w.n = i16(1);
   w.k = TaggedValue::int32(1000000);
   w.l = i16(4);

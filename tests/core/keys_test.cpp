@@ -33,8 +33,8 @@ TEST(Keys, EveryCodeFrom0To255WritesItsCommandOrNothing) {
     if (code == 27) {
       continue;  // ESC quits: below
     }
-    ScriptedPlatform platform;
-    zorvane w(platform, countIteration);
+    ScriptedViewer viewer;
+    zorvane& w = viewer.window;
     fillState(w);
     auto expected = motionState(w);
     if (const auto command = commands.find(code); command != commands.end()) {
@@ -46,8 +46,8 @@ TEST(Keys, EveryCodeFrom0To255WritesItsCommandOrNothing) {
 }
 
 TEST(Keys, ActTheSameInManualMode) {
-  ScriptedPlatform platform;
-  zorvane w(platform, countIteration);
+  ScriptedViewer viewer;
+  zorvane& w = viewer.window;
   w.Picture1Click();
   w.Picture1KeyPress('-');
   EXPECT_TRUE(w.n.sameAs(i16(-1)));
