@@ -38,10 +38,10 @@ TEST(Keys, EveryCodeFrom0To255WritesItsCommandOrNothing) {
     fillState(w);
     auto expected = motionState(w);
     if (const auto command = commands.find(code); command != commands.end()) {
-      expected[4] = i16(command->second);
+      expected.n = i16(command->second);
     }
     w.Picture1KeyPress(static_cast<std::int16_t>(code));
-    EXPECT_TRUE(sameState(motionState(w), expected)) << "code " << code;
+    EXPECT_EQ(motionState(w), expected) << "code " << code;
   }
 }
 

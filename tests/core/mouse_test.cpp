@@ -28,9 +28,9 @@ TEST(Mouse, NormalModeSetsOnlyThePace) {
     w.n = i16(3);
     w.yyy = single(8.0F);
     auto expected = motionState(w);
-    expected[0] = single(c.k);
+    expected.k = single(c.k);
     w.Picture1MouseMove(1, 2, c.x, c.y);
-    EXPECT_TRUE(sameState(motionState(w), expected)) << c.x << ", " << c.y;
+    EXPECT_EQ(motionState(w), expected) << c.x << ", " << c.y;
   }
 }
 
