@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include "count.h"
-#include "zorvane.h"
+#include "iteration_work.h"
 
 namespace {
 
 // The window calls its iteration work through a pointer; so does this.
 void pause(benchmark::State& state, TaggedValue k) {
-  zorvane::IterationWork work = spinOnce;
+  IterationWork work = kSpinWork;
   benchmark::DoNotOptimize(work);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own counter
     benchmark::DoNotOptimize(countTo(k, work));

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "iteration_work.h"
 #include "picture.h"
 #include "picture_events.h"
 #include "platform.h"
-#include "spin.h"
 #include "tagged_value.h"
 
 // The viewer's one window: its motion state, the frame store, the activation
@@ -17,11 +17,7 @@ class zorvane final : public PictureEvents {
  public:
   static constexpr int kFrameCount = 24;
 
-  // The work of one iteration of the pause's count: the fixed spin in the
-  // program, a counter in tests.
-  using IterationWork = void (*)();
-
-  explicit zorvane(Platform& platform, IterationWork iterationWork = spinOnce)
+  explicit zorvane(Platform& platform, IterationWork iterationWork = kSpinWork)
       : platform_(platform), iterationWork_(iterationWork) {}
 
   // Fills the frame store, showing frame 0 at once, sets the starting

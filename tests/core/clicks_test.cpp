@@ -8,8 +8,8 @@
 namespace {
 
 TEST(Clicks, SaveOnTheWayInRestoreOnTheWayOutAndSaveAgain) {
-  ScriptedPlatform platform;
-  zorvane w(platform, countIteration);
+  ScriptedViewer viewer;
+  zorvane& w = viewer.window;
   w.n = i16(1);
   w.k = TaggedValue::int32(1000000);
   w.l = i16(4);
@@ -21,11 +21,11 @@ TEST(Clicks, SaveOnTheWayInRestoreOnTheWayOutAndSaveAgain) {
   EXPECT_TRUE(w.n1.sameAs(i16(1)));
   EXPECT_TRUE(w.mm1.isEmpty());
   EXPECT_TRUE(w.m1.isEmpty());
-  before[8] = w.nm;
-  before[5] = w.m1;
-  before[6] = w.mm1;
-  before[7] = w.n1;
-  EXPECT_TRUE(sameState(motionState(w), before)) << "the first click changed the live motion";
+  before.nm = w.nm;
+  before.m1 = w.m1;
+  before.mm1 = w.mm1;
+  before.n1 = w.n1;
+  EXPECT_EQ(motionState(w), before) << "the first click changed the live motion";
 
   w.n = i16(2);
   w.m = i16(0);

@@ -33,21 +33,21 @@ TEST(Keys, EveryCodeFrom0To255WritesItsCommandOrNothing) {
     if (code == 27) {
       continue;  // ESC quits: below
     }
-    ScriptedPlatform platform;
-    zorvane w(platform, countIteration);
+    ScriptedViewer viewer;
+    zorvane& w = viewer.window;
     fillState(w);
     auto expected = motionState(w);
     if (const auto command = commands.find(code); command != commands.end()) {
-      expected[4] = i16(command->second);
+      expected.n = i16(command->second);
     }
     w.Picture1KeyPress(static_cast<std::int16_t>(code));
-    EXPECT_TRUE(sameState(motionState(w), expected)) << "code " << code;
+    EXPECT_EQ(motionState(w), expected) << "code " << code;
   }
 }
 
 TEST(Keys, ActTheSameInManualMode) {
-  ScriptedPlatform platform;
-  zorvane w(platform, countIteration);
+  ScriptedViewer viewer;
+  zorvane& w = viewer.window;
   w.Picture1Click();
   w.Picture1KeyPress('-');
   EXPECT_TRUE(w.n.sameAs(i16(-1)));

@@ -23,14 +23,14 @@ TEST(Mouse, NormalModeSetsOnlyThePace) {
       {600.0F, 1200.0F, 21600000.0F},  // far outside, a button held
   };
   for (const Case& c : cases) {
-    ScriptedPlatform platform;
-    zorvane w(platform, countIteration);
+    ScriptedViewer viewer;
+    zorvane& w = viewer.window;
     w.n = i16(3);
     w.yyy = single(8.0F);
     auto expected = motionState(w);
-    expected[0] = single(c.k);
+    expected.k = single(c.k);
     w.Picture1MouseMove(1, 2, c.x, c.y);
-    EXPECT_TRUE(sameState(motionState(w), expected)) << c.x << ", " << c.y;
+    EXPECT_EQ(motionState(w), expected) << c.x << ", " << c.y;
   }
 }
 
@@ -47,8 +47,8 @@ TEST(Mouse, ManualModeStepsByTheVerticalDirection) {
       {1.0F, 4.5F, 2},   // X plays no part
       {14.0F, 27.3F, 2},
   };
-  ScriptedPlatform platform;
-  zorvane w(platform, countIteration);
+  ScriptedViewer viewer;
+  zorvane& w = viewer.window;
   w.Picture1Click();
   for (const Move& move : moves) {
     w.Picture1MouseMove(0, 0, move.x, move.y);
@@ -59,16 +59,16 @@ TEST(Mouse, ManualModeStepsByTheVerticalDirection) {
 }
 
 TEST(Mouse, FirstManualMoveAboveTheAreaStepsBack) {
-  ScriptedPlatform platform;
-  zorvane w(platform, countIteration);
+  ScriptedViewer viewer;
+  zorvane& w = viewer.window;
   w.Picture1Click();
   w.Picture1MouseMove(1, 0, 2.0F, -0.25F);
   EXPECT_TRUE(w.n.sameAs(i16(-2)));
 }
 
 TEST(Mouse, YyySurvivesNormalModeAndComparesInTheNextSpell) {
-  ScriptedPlatform platform;
-  zorvane w(platform, countIteration);
+  ScriptedViewer viewer;
+  zorvane& w = viewer.window;
   w.Picture1Click();
   w.Picture1MouseMove(0, 0, 1.0F, 12.0F);
   w.Picture1Click();
@@ -93,14 +93,14 @@ TEST(Mouse, ThroughTheLoop) {
   viewer.platform.beforePass(5, [](zorvane& w) { w.Picture1MouseMove(0, 0, 1.0F, 1.0F); });
   // Leaving manual mode with no move after it keeps the pace of manual mode.
   viewer.platform.beforePass(6, [](zorvane& w) { w.Picture1Click(); });
-  viewer.platform.beforePass(7, [](zorvane& w) {
+  viewer.platform.beforePass(7, [&viewer](zorvane& w) {
     EXPECT_TRUE(w.k.sameAs(i16(10000)));
-    iterationCount = 0;
+    viewer.iterations = 0;
   });
   viewer.platform.stopAfterPass(7);
   ASSERT_EQ(viewer.run(), Ending::ScriptDone);
   EXPECT_EQ(viewer.platform.shown, (std::vector<int>{0, 1, 2, 3, 4, 3, 4, 5}));
-  EXPECT_EQ(iterationCount, 10001);
+  EXPECT_EQ(viewer.iterations, 10001);
 }
 
 TEST(Mouse, FloatingPointFaultRaisesTheRunTimeErrorAndLeavesKAlone) {

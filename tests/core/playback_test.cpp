@@ -132,7 +132,6 @@ TEST(Playback, EveryPassShowsItsFrameAndPausesOnceAlsoWhenStopped) {
   ScriptedViewer viewer;
   viewer.platform.beforePass(2, key('/'));  // step back from 1 and stop
   viewer.platform.stopAfterPass(5);
-  iterationCount = 0;
   ASSERT_EQ(viewer.run(), Ending::ScriptDone);
   EXPECT_EQ(viewer.platform.shown, (std::vector<int>{0, 1, 0, 0, 0, 0}));
   // Passes 2 to 5: one show of the same frame, then one yield.
@@ -143,7 +142,7 @@ TEST(Playback, EveryPassShowsItsFrameAndPausesOnceAlsoWhenStopped) {
     EXPECT_EQ(playback[i + 1], "yield");
   }
   // Each pause counts to the 1000000 of the start.
-  EXPECT_EQ(iterationCount, 5 * 1000001LL);
+  EXPECT_EQ(viewer.iterations, 5 * 1000001LL);
 }
 
 TEST(Playback, PauseCountFollowsTheLastWriteOfK) {
@@ -167,10 +166,10 @@ TEST(Playback, PauseCountFollowsTheLastWriteOfK) {
   for (const Case& c : cases) {
     ScriptedViewer viewer;
     viewer.platform.beforePass(2, c.move);
-    viewer.platform.beforePass(3, [](zorvane&) { iterationCount = 0; });
+    viewer.platform.beforePass(3, [&viewer](zorvane&) { viewer.iterations = 0; });
     viewer.platform.stopAfterPass(3);
     ASSERT_EQ(viewer.run(), Ending::ScriptDone) << c.name;
-    EXPECT_EQ(iterationCount, c.iterations) << c.name;
+    EXPECT_EQ(viewer.iterations, c.iterations) << c.name;
   }
 }
 

@@ -15,10 +15,6 @@ struct ScriptedPicture : Picture {
   int frame;
 };
 
-// Stands in for the spin of the pause's count, counting its iterations.
-inline long long iterationCount = 0;
-inline void countIteration() { ++iterationCount; }
-
 // How a scripted run of the window ended.
 enum class Ending { ScriptDone, ProgramEnded, RuntimeErrorRaised };
 
@@ -71,10 +67,15 @@ class ScriptedPlatform : public Platform {
   int lastYield_ = kLoadingYields + 20;
 };
 
+// Stands in for the spin of the pause's count: adds one to the counter its
+// context points at.
+inline void countIteration(void* counter) { ++*static_cast<long long*>(counter); }
+
 // A window on a scripted platform, its pause counted instead of spun.
 struct ScriptedViewer {
   ScriptedPlatform platform;
-  zorvane window{platform, countIteration};
+  long long iterations = 0;  // of the pause's count, over the run so far
+  zorvane window{platform, {countIteration, &iterations}};
 
   Ending run() { return platform.run(window); }
 };
