@@ -78,12 +78,17 @@ TEST_P(PlaybackKeysTest, StepKeysStepOneFrameEitherWayAcrossTheWrap) {
   expectStep('/', frame, -1);
   frame = forwardOf(frame, -1);
 
+  // Back across the wrap from 0 to 23, then a whole turn forward across the
+  // wrap from 23 to 0: every frame, each the next of the one before by the
+  // committed files, so that none shows in the place of another.
   while (frame != 23) {
+    expectStep('/', frame, -1);
+    frame = forwardOf(frame, -1);
+  }
+  for (int step = 0; step < 24; ++step) {
     expectStep('.', frame, 1);
     frame = forwardOf(frame);
   }
-  expectStep('.', 23, 1);  // to 0
-  expectStep('/', 0, -1);  // back to 23
 }
 
 TEST_P(PlaybackKeysTest, KeysThatAreNoCommandChangeNothing) {
