@@ -53,8 +53,8 @@ TEST(ClickDetector, ServerTimeWrapsAroundBetweenTheTwoPresses) {
   EXPECT_EQ(click(detector, kLeft, 10, 10, 0x00000010U), Outcome::DoubleClick);
 }
 
-// No release is left over from the double-click: a release without its
-// press, as when the press fell outside the area, makes no click.
+// Nothing is left over from the double-click: a later release alone makes
+// no click.
 TEST(ClickDetector, ThirdQuickPressStartsAFreshClick) {
   ClickDetector detector(500, 4);
   ASSERT_EQ(click(detector, kLeft, 10, 10, 1000), Outcome::Click);
@@ -62,6 +62,17 @@ TEST(ClickDetector, ThirdQuickPressStartsAFreshClick) {
   EXPECT_EQ(detector.release(kLeft, true), Outcome::Nothing);
   EXPECT_EQ(click(detector, kLeft, 10, 10, 1200), Outcome::Click);
   EXPECT_EQ(detector.release(kLeft, true), Outcome::Nothing);
+}
+
+// The release of the first press may never come, as when another client
+// grabs the pointer in between: the second press still joins it, and the
+// button it holds is not taken for one whose release makes a click.
+TEST(ClickDetector, DoubleClickAfterALostReleaseMakesNoClickOnItsRelease) {
+  ClickDetector detector(500, 4);
+  ASSERT_EQ(detector.press(kLeft, 10, 10, 1000), Outcome::Nothing);
+  ASSERT_EQ(detector.press(kLeft, 10, 10, 1100), Outcome::DoubleClick);
+  EXPECT_EQ(detector.release(kLeft, true), Outcome::Nothing);
+  EXPECT_EQ(click(detector, kLeft, 10, 10, 1200), Outcome::Click);
 }
 
 TEST(ClickDetector, OtherButtonsAreNoClicksAndTheWheelIsIgnored) {
