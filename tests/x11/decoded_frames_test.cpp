@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ std::array<std::uint8_t, 4> rgb565Bytes(std::uint32_t rgb) {
                               nearestLevel(rgb & 0xFF, 31);
   return {static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 8), 0, 0};
 }
+
+void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
 
 class DecodedFramesLayout : public ::testing::TestWithParam<Layout> {};
 
