@@ -21,7 +21,7 @@ TEST(Loading, ShowsFrameZeroBeforeAnyYieldThenTakesOneHolderPerYield) {
   expected.emplace_back("yield");
   EXPECT_EQ(viewer.platform.trace, expected);
 
-  for (int slot = 0; slot < zorvane::kFrameCount; ++slot) {
+  for (int slot = 0; slot < 24; ++slot) {
     EXPECT_EQ(dynamic_cast<const ScriptedPicture&>(*viewer.window.frames[slot]).frame, slot);
   }
 }

@@ -12,6 +12,14 @@ namespace {
 
 class PlaybackKeysTest : public ViewerTest {
  protected:
+  // Stops the playback with the pointer on the first inner pixel, which
+  // makes the pause the shortest and stepping quick; returns the frame.
+  std::optional<int> stopQuickly() {
+    session_->moveToArea(2, 2);
+    session_->type('.');
+    return session_->waitForStillFrame();
+  }
+
   // Types `key` and waits until the frame `steps` from `from` is on screen
   // and stays.
   void expectStep(char key, int from, int steps) {
@@ -62,12 +70,8 @@ TEST_P(PlaybackKeysTest, RunKeysTurnThePlaybackAndStopKeysStopItInPlace) {
   EXPECT_TRUE(exitedWith(session_->waitForExit(), 0)) << session_->viewer().standardError();
 }
 
-// Stepping is quick with the pointer on the first inner pixel, which makes
-// the pause the shortest.
 TEST_P(PlaybackKeysTest, StepKeysStepOneFrameEitherWayAcrossTheWrap) {
-  session_->moveToArea(2, 2);
-  session_->type('.');
-  const std::optional<int> start = session_->waitForStillFrame();
+  const std::optional<int> start = stopQuickly();
   ASSERT_TRUE(start);
 
   int frame = *start;
@@ -86,10 +90,21 @@ TEST_P(PlaybackKeysTest, StepKeysStepOneFrameEitherWayAcrossTheWrap) {
   expectStep('/', 0, -1);  // back to 23
 }
 
+// A whole turn, one frame a key, wherever the playback stopped: each frame
+// shown is the next of the one before by the committed files, so none shows
+// in the place of another.
+TEST_P(PlaybackKeysTest, StepsThroughEveryFrameInTurn) {
+  const std::optional<int> start = stopQuickly();
+  ASSERT_TRUE(start);
+  int frame = *start;
+  for (int step = 0; step < 24; ++step) {
+    expectStep('.', frame, 1);
+    frame = forwardOf(frame);
+  }
+}
+
 TEST_P(PlaybackKeysTest, KeysThatAreNoCommandChangeNothing) {
-  session_->moveToArea(2, 2);
-  session_->type('.');
-  const std::optional<int> stopped = session_->waitForStillFrame();
+  const std::optional<int> stopped = stopQuickly();
   ASSERT_TRUE(stopped);
   for (const KeySym key : {XK_a, XK_Z, XK_5, XK_equal, XK_Return, XK_BackSpace, XK_Tab, XK_Left, XK_F1, XK_Shift_L}) {
     session_->display().typeKeysym(key);

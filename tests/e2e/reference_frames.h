@@ -4,23 +4,24 @@
 #include <optional>
 #include <vector>
 
-// The 24 frames decoded from assets/frames/ when the tests run, to tell
-// which frame the window shows.
+#include "decode_jpeg.h"
+
+// The 24 committed frames, decoded from assets/frames/ by the tests' own
+// decoding, to tell which frame the window shows and what it should look
+// like.
 class ReferenceFrames {
  public:
-  static constexpr int kCount = 24;
-  static constexpr int kSize = 700;
-
   ReferenceFrames();
 
-  // The blue, green, red, unused pixel of frame `index` at (`x`, `y`).
-  const std::uint8_t* pixel(int index, int x, int y) const;
+  // The colour of frame `index` at (`x`, `y`), 0xRRGGBB.
+  std::uint32_t rgbAt(int index, int x, int y) const;
 
-  // The frame that `pixels` shows, 32-bit pixels of `width` by `height`
-  // (rows of `rowBytes`) grabbed from the picture's top left corner on;
-  // none when no frame matches closely, as in a grab torn between two.
+  // The frame that `pixels` shows, 32-bit pixels in the order blue, green,
+  // red, unused, of `width` by `height` (rows of `rowBytes`) grabbed from the
+  // picture's top left corner on; none when no frame matches closely, as in
+  // a grab torn between two.
   std::optional<int> identify(const std::uint8_t* pixels, int width, int height, int rowBytes) const;
 
  private:
-  std::vector<std::vector<std::uint8_t>> frames_;
+  const std::vector<DecodedImage>& frames_;
 };

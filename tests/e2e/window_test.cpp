@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstdint>
 
-#include "program_icon.h"
-#include "sunken_edge.h"
+#include "ico_reader.h"
+#include "read_file.h"
 #include "viewer_test.h"
 
 namespace {
@@ -42,14 +42,17 @@ TEST_P(WindowTest, HasTheTitleFixedSizeAndFrameHints) {
   EXPECT_TRUE(has("_NET_WM_PING"));
 }
 
+// The pictures of the committed icon file, as the tests' own reader sees
+// them: width, height and pixels of each in turn.
 TEST_P(WindowTest, CarriesTheProgramIconsPictures) {
+  const std::vector<ArgbPicture> pictures = readIcoPictures(readAsset("icon/program.ico"));
+  ASSERT_EQ(pictures.size(), 3U);
   std::vector<std::uint32_t> expected;
-  for (const IconImage& image : programIcon()) {
-    expected.push_back(static_cast<std::uint32_t>(image.width));
-    expected.push_back(static_cast<std::uint32_t>(image.height));
-    expected.insert(expected.end(), image.argb.begin(), image.argb.end());
+  for (const ArgbPicture& picture : pictures) {
+    expected.push_back(static_cast<std::uint32_t>(picture.width));
+    expected.push_back(static_cast<std::uint32_t>(picture.height));
+    expected.insert(expected.end(), picture.argb.begin(), picture.argb.end());
   }
-  ASSERT_EQ(programIcon().size(), 3U);
   // Xlib hands each 32-bit value over as a long, sign-extended.
   std::vector<std::uint32_t> actual;
   for (const long value : session_->display().longsProperty(session_->window(), "_NET_WM_ICON")) {
@@ -92,9 +95,13 @@ TEST_P(WindowTest, IsCentredAtItsFixedSize) {
 // The edge shows along the top, left and right of the window, the frame
 // from (2,2) on, its last column under the right edge; the lower edge lies
 // below the window. On a screen of fewer levels the colours are the nearest
-// it has.
+// it has. The frame is compared with the committed file as the tests decode
+// it.
 TEST_P(WindowTest, DrawsTheSunkenEdgeAndTheFrameFromItsInnerCorner) {
-  using namespace edge_colours;
+  constexpr std::uint32_t kShadow = 0x808080;      // outer ring, top and left
+  constexpr std::uint32_t kDarkShadow = 0x404040;  // inner ring, top and left
+  constexpr std::uint32_t kHighlight = 0xFFFFFF;   // outer ring, bottom and right
+  constexpr std::uint32_t kLight = 0xD4D0C8;       // inner ring, bottom and right
   session_->moveToArea(2, 2);  // the shortest pause
   session_->type('.');         // stop, so that one frame stays on screen
   const std::optional<int> shown = session_->waitForStillFrame();
@@ -113,15 +120,13 @@ TEST_P(WindowTest, DrawsTheSunkenEdgeAndTheFrameFromItsInnerCorner) {
     EXPECT_TRUE(colourNear(grab.at(x, y), colour, grab.tolerance)) << "edge pixel " << x << "," << y;
   }
 
-  const auto reference = [&](int x, int y) {
-    const std::uint8_t* p = ViewerSession::references().pixel(*shown, x, y);
-    return (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
-  };
   // Every pixel of the frame that the window shows: 699 columns, 700 rows.
+  const ReferenceFrames& references = ViewerSession::references();
   int wrong = 0;
   for (int y = 0; y < 700; ++y) {
     for (int x = 0; x < 699; ++x) {
-      const ::testing::AssertionResult near = colourNear(grab.at(x + 2, y + 2), reference(x, y), grab.tolerance);
+      const ::testing::AssertionResult near =
+          colourNear(grab.at(x + 2, y + 2), references.rgbAt(*shown, x, y), grab.tolerance);
       if (!near && wrong++ == 0) {
         ADD_FAILURE() << "frame pixel " << x << "," << y << ": " << near.message();
       }

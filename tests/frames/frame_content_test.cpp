@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "decoded_frames.h"
+#include "committed_frames.h"
 #include "frame_files.h"
 
 namespace {
@@ -30,8 +30,8 @@ double meanAbsoluteDifference(const DecodedImage& a, const DecodedImage& b) {
 }
 
 TEST(Frames, DecodeTo700By700PixelsOfThreeComponents) {
-  ASSERT_EQ(decodedFrames().size(), static_cast<std::size_t>(kFrameCount));
-  for (const DecodedImage& frame : decodedFrames()) {
+  ASSERT_EQ(committedFrames().size(), static_cast<std::size_t>(kFrameCount));
+  for (const DecodedImage& frame : committedFrames()) {
     EXPECT_EQ(frame.width, kFrameSize);
     EXPECT_EQ(frame.height, kFrameSize);
     EXPECT_EQ(frame.components, 3);
@@ -40,7 +40,7 @@ TEST(Frames, DecodeTo700By700PixelsOfThreeComponents) {
 
 TEST(Frames, BackgroundIsBlackAndTakes58To75PerCent) {
   for (int i = 0; i < kFrameCount; ++i) {
-    const DecodedImage& frame = decodedFrames()[static_cast<std::size_t>(i)];
+    const DecodedImage& frame = committedFrames()[static_cast<std::size_t>(i)];
     std::size_t black = 0;
     for (std::size_t p = 0; p < pixelCount(frame); ++p) black += isBlack(pixel(frame, p)) ? 1 : 0;
     const double share = static_cast<double>(black) / static_cast<double>(pixelCount(frame));
@@ -54,7 +54,7 @@ TEST(Frames, BackgroundIsBlackAndTakes58To75PerCent) {
 }
 
 TEST(Frames, TurnByEvenStepsAndCloseFrom23To0) {
-  const auto& frames = decodedFrames();
+  const auto& frames = committedFrames();
   ASSERT_EQ(frames.size(), static_cast<std::size_t>(kFrameCount));
   std::vector<double> steps;  // steps[i]: frame i to frame i + 1, the last from 23 to 0
   for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -110,7 +110,7 @@ double hueDistance(double a, double b) {
 
 TEST(Frames, ShowEveryColourOfTheModelInMostFrames) {
   std::array<int, kPartColours.size()> framesShowing{};
-  for (const DecodedImage& frame : decodedFrames()) {
+  for (const DecodedImage& frame : committedFrames()) {
     std::array<std::size_t, kPartColours.size()> pixels{};
     for (std::size_t p = 0; p < pixelCount(frame); ++p) {
       const double hue = hueOf(pixel(frame, p));
@@ -128,7 +128,7 @@ TEST(Frames, ShowEveryColourOfTheModelInMostFrames) {
 
 TEST(FrameDecoding, RejectsDataThatIsNoJpeg) {
   const std::vector<std::uint8_t> text{'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'};
-  EXPECT_THROW(decodeJpeg(text), std::runtime_error);
+  EXPECT_THROW(decodeJpegRgb(text), std::runtime_error);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ico_file.h"
+#include "ico_reader.h"
 #include "program_icon.h"
 #include "read_file.h"
 
@@ -61,8 +62,9 @@ TEST(ProgramIcon, ShowsAWhiteSlabWithCyanEdgeAndGreyShadowOnATransparentGround) 
   }
 }
 
+// The file read by the tests' own reader, not by the one the build used.
 TEST(ProgramIcon, BuildCarriesTheIconFilePictures) {
-  const std::vector<IcoPicture> pictures = decodeIco(readAsset("icon/program.ico"));
+  const std::vector<ArgbPicture> pictures = readIcoPictures(readAsset("icon/program.ico"));
   const std::span<const IconImage> carried = programIcon();
   ASSERT_EQ(carried.size(), pictures.size());
   for (std::size_t i = 0; i < pictures.size(); ++i) {

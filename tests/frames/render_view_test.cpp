@@ -33,8 +33,8 @@ TEST(RenderView, DrawsTheNearerFaceWhereverFacesOverlapWhateverTheirOrder) {
     addSquare(mesh, -1, 2, blue);
     if (!nearFirst) addSquare(mesh, 1, 1, red);
     const Image image = renderView(mesh, plainView());
-    ASSERT_EQ(image.width, kFrameSize);
-    ASSERT_EQ(image.height, kFrameSize);
+    ASSERT_EQ(image.width, 700);
+    ASSERT_EQ(image.height, 700);
     const Rgb centre = pixelAt(image, kFrameSize / 2, kFrameSize / 2);
     EXPECT_GT(centre.r, 0) << "near first: " << nearFirst;
     EXPECT_EQ(centre.b, 0) << "near first: " << nearFirst;

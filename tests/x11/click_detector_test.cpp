@@ -11,11 +11,17 @@ using Outcome = ClickDetector::Outcome;
 constexpr unsigned kLeft = 1;
 
 // A press and a release of `button` at (`x`, `y`) and time `time`: what the
-// release made, or the press when it made a double-click.
+// release made, or the press when it made a double-click, whose release
+// then makes nothing more.
 Outcome click(ClickDetector& detector, unsigned button, int x, int y, std::uint32_t time, bool overArea = true) {
   const Outcome pressed = detector.press(button, x, y, time);
   const Outcome released = detector.release(button, overArea);
-  return pressed == Outcome::DoubleClick ? pressed : released;
+  if (pressed == Outcome::DoubleClick) {
+    EXPECT_EQ(released, Outcome::Nothing) << "the release of the double-click's second press";
+    return pressed;
+  }
+  EXPECT_EQ(pressed, Outcome::Nothing) << "a press that is no double-click";
+  return released;
 }
 
 TEST(ClickDetector, PressAndReleaseOfTheLeftButtonOverTheAreaIsAClick) {
@@ -47,10 +53,25 @@ TEST(ClickDetector, ServerTimeWrapsAroundBetweenTheTwoPresses) {
   EXPECT_EQ(click(detector, kLeft, 10, 10, 0x00000010U), Outcome::DoubleClick);
 }
 
+// Nothing is left over from the double-click: a later release alone makes
+// no click.
 TEST(ClickDetector, ThirdQuickPressStartsAFreshClick) {
   ClickDetector detector(500, 4);
   ASSERT_EQ(click(detector, kLeft, 10, 10, 1000), Outcome::Click);
   ASSERT_EQ(click(detector, kLeft, 10, 10, 1100), Outcome::DoubleClick);
+  EXPECT_EQ(detector.release(kLeft, true), Outcome::Nothing);
+  EXPECT_EQ(click(detector, kLeft, 10, 10, 1200), Outcome::Click);
+  EXPECT_EQ(detector.release(kLeft, true), Outcome::Nothing);
+}
+
+// The release of the first press may never come, as when another client
+// grabs the pointer in between: the second press still joins it, and the
+// button it holds is not taken for one whose release makes a click.
+TEST(ClickDetector, DoubleClickAfterALostReleaseMakesNoClickOnItsRelease) {
+  ClickDetector detector(500, 4);
+  ASSERT_EQ(detector.press(kLeft, 10, 10, 1000), Outcome::Nothing);
+  ASSERT_EQ(detector.press(kLeft, 10, 10, 1100), Outcome::DoubleClick);
+  EXPECT_EQ(detector.release(kLeft, true), Outcome::Nothing);
   EXPECT_EQ(click(detector, kLeft, 10, 10, 1200), Outcome::Click);
 }
 

@@ -1,13 +1,13 @@
-#include "decoded_frames.h"
+#include "committed_frames.h"
 
 #include "frame_files.h"
 #include "read_file.h"
 
-const std::vector<DecodedImage>& decodedFrames() {
+const std::vector<DecodedImage>& committedFrames() {
   static const std::vector<DecodedImage> frames = [] {
     std::vector<DecodedImage> all;
     all.reserve(kFrameCount);
-    for (int i = 0; i < kFrameCount; ++i) all.push_back(decodeJpeg(readAsset(frameFile(i))));
+    for (int i = 0; i < kFrameCount; ++i) all.push_back(decodeJpegRgb(readAsset(frameFile(i))));
     return all;
   }();
   return frames;

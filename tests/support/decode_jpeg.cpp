@@ -9,7 +9,7 @@
 namespace {
 
 // The library reports a fatal error by calling error_exit, which must not
-// return: jump back to decodeJpeg, whose frame holds no object that needs
+// return: jump back to decodeJpegRgb, whose frame holds no object that needs
 // destroying between the jump and its target.
 struct ErrorTrap {
   jpeg_error_mgr manager;
@@ -47,7 +47,13 @@ bool decodeInto(std::span<const std::uint8_t> bytes, DecodedImage& image, jpeg_d
 
 }  // namespace
 
-DecodedImage decodeJpeg(std::span<const std::uint8_t> bytes) {
+std::uint32_t DecodedImage::rgbAt(int x, int y) const {
+  const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+  const std::uint8_t* p = &rgb[at * 3];
+  return std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+}
+
+DecodedImage decodeJpegRgb(std::span<const std::uint8_t> bytes) {
   jpeg_decompress_struct cinfo{};
   ErrorTrap trap{};
   cinfo.err = jpeg_std_error(&trap.manager);
