@@ -26,12 +26,13 @@
 
 #include "embedded_frames.h"
 #include "jpeg_decoder.h"
+#include "window_facts.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFrameSize = 700;
+using window_facts::kFrameSize;
 constexpr int kStripTop = 300;  // rows of frame 0 compared with the screen
 constexpr int kStripRows = 40;
 constexpr int kStripColumns = 699;

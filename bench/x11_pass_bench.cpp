@@ -8,6 +8,7 @@
 
 #include "embedded_frames.h"
 #include "picture_events.h"
+#include "window_facts.h"
 #include "x11_platform.h"
 
 namespace {
@@ -23,10 +24,10 @@ class NoEvents final : public PictureEvents {
 void setPictureAndYield(benchmark::State& state) {
   static NoEvents events;
   static X11Platform platform({.title = "pass benchmark",
-                               .innerWidth = 703,
-                               .innerHeight = 702,
-                               .areaHeight = 768,
-                               .edgeWidth = 2,
+                               .innerWidth = window_facts::kInnerWidth,
+                               .innerHeight = window_facts::kInnerHeight,
+                               .areaHeight = window_facts::kAreaHeight,
+                               .edgeWidth = window_facts::kEdgeWidth,
                                .holderPictures = embeddedFrames(),
                                .icon = {}});
   static const bool shown = [] {
@@ -40,7 +41,7 @@ void setPictureAndYield(benchmark::State& state) {
     const bool set = platform.setPicture(platform.holderPicture(holder + 1));
     benchmark::DoNotOptimize(set);
     platform.yieldToEvents();
-    holder = (holder + 1) % 24;
+    holder = (holder + 1) % window_facts::kFrameCount;
   }
   state.SetItemsProcessed(state.iterations());
 }

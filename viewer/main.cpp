@@ -6,6 +6,7 @@
 #include "embedded_frames.h"
 #include "program_icon.h"
 #include "window_description.h"
+#include "window_facts.h"
 #include "x11_platform.h"
 #include "zorvane.h"
 
@@ -13,12 +14,11 @@ namespace {
 
 WindowDescription describeWindow() {
   return {
-      .title = "   ZUK-rack VCR  (vibration-free as six-in-line, long dwell at TDC, low slider speed)"
-               "       Use:  . , + - / * mouse , .      ESC to Quit",
-      .innerWidth = 703,
-      .innerHeight = 702,
-      .areaHeight = 768,
-      .edgeWidth = 2,
+      .title = std::string(window_facts::kTitle),
+      .innerWidth = window_facts::kInnerWidth,
+      .innerHeight = window_facts::kInnerHeight,
+      .areaHeight = window_facts::kAreaHeight,
+      .edgeWidth = window_facts::kEdgeWidth,
       .holderPictures = embeddedFrames(),
       .icon = programIcon(),
   };

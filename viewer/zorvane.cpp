@@ -36,7 +36,7 @@ void zorvane::Activate() {
 void zorvane::loadFrames() {
   frames[0] = platform_.holderPicture(1);
   show(frames[0]);
-  for (int slot = 1; slot < kFrameCount; ++slot) {
+  for (int slot = 1; slot < window_facts::kFrameCount; ++slot) {
     frames[slot] = platform_.holderPicture(slot + 1);
     platform_.yieldToEvents();
   }
@@ -78,7 +78,7 @@ void zorvane::pass() {
     l = (l + v1) % v2;
   }
   const std::int32_t index = (l + (hl * v2)).toInt32();
-  if (index < 0 || index >= kFrameCount) {
+  if (index < 0 || index >= window_facts::kFrameCount) {
     platform_.raiseRuntimeError({RuntimeErrorKind::IndexOutOfRange, std::to_string(index)});
   }
   show(frames[static_cast<std::size_t>(index)]);

@@ -8,6 +8,7 @@
 #include "picture_events.h"
 #include "platform.h"
 #include "tagged_value.h"
+#include "window_facts.h"
 
 // The viewer's one window: its motion state, the frame store, the activation
 // with the endless playback loop, the pause between frames, and the handlers
@@ -15,8 +16,6 @@
 // `Platform`; the handlers run only inside `Platform::yieldToEvents`.
 class zorvane final : public PictureEvents {
  public:
-  static constexpr int kFrameCount = 24;
-
   explicit zorvane(Platform& platform, IterationWork iterationWork = kSpinWork)
       : platform_(platform), iterationWork_(iterationWork) {}
 
@@ -46,7 +45,7 @@ class zorvane final : public PictureEvents {
   TaggedValue v2;   // 24: the number of frames
 
   // The frame store: slot i holds the picture of holder i + 1.
-  std::array<PictureRef, kFrameCount> frames;
+  std::array<PictureRef, window_facts::kFrameCount> frames;
 
  private:
   void loadFrames();

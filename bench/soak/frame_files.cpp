@@ -1,6 +1,5 @@
 #include "frame_files.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -8,9 +7,7 @@
 #include "jpeg_decoder.h"
 
 std::string framePath(const std::string& directory, int frame) {
-  char name[32];
-  std::snprintf(name, sizeof name, "/image%02d.jpg", frame + 1);
-  return directory + name;
+  return directory + "/" + window_facts::frameFileName(frame);
 }
 
 std::vector<std::uint8_t> decodeFrameFile(const std::string& path) {

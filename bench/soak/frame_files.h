@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "window_facts.h"
+
 // The frame files as a viewer shows them: decoded to 700 by 700 pixels of
 // four bytes, blue, green, red, unused, rows of 2800 bytes.
-inline constexpr int kFrameSize = 700;
-inline constexpr int kFrameCount = 24;
+using window_facts::kFrameCount;
+using window_facts::kFrameSize;
 
 // assets/frames/image01.jpg for frame 0, and so on.
 std::string framePath(const std::string& directory, int frame);

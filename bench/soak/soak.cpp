@@ -24,6 +24,7 @@
 #include "process_memory.h"
 #include "random_input.h"
 #include "soak_config.h"
+#include "window_facts.h"
 #include "window_finder.h"
 #include "x_server.h"
 
@@ -33,9 +34,9 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-constexpr int kEdge = 2;  // the picture area's sunken edge
-constexpr int kInnerWidth = 703;
-constexpr int kInnerHeight = 702;
+using window_facts::kEdgeWidth;
+using window_facts::kInnerHeight;
+using window_facts::kInnerWidth;
 constexpr seconds kFirstMinute{60};
 constexpr milliseconds kSampleEvery{1};
 constexpr long kGrowthAllowanceKib = 256;  // a few pages of the C library's own bookkeeping
@@ -107,7 +108,7 @@ int soak(const Options& options) {
     throw std::runtime_error("cannot connect to " + server.display());
   }
   XSetErrorHandler(countXError);
-  const std::optional<Window> found = waitForWindow(display, soak_config::kTitle, viewer, seconds(20));
+  const std::optional<Window> found = waitForWindow(display, std::string(window_facts::kTitle), viewer, seconds(20));
   if (!found) {
     const auto ended = viewer.status();
     throw std::runtime_error(ended ? "the viewer ended before its window showed: " + describeStatus(*ended)
@@ -124,7 +125,7 @@ int soak(const Options& options) {
   for (int frame = 0; frame < kFrameCount; ++frame) {
     frames.push_back(decodeFrameFile(framePath(soak_config::kFramesDirectory, frame)));
   }
-  FrameRowWatch watch(display, left + kEdge, top + kEdge, kInnerWidth - 2 * kEdge, frames);
+  FrameRowWatch watch(display, left + kEdgeWidth, top + kEdgeWidth, kInnerWidth - 2 * kEdgeWidth, frames);
   const auto shown = Clock::now() + seconds(20);
   while (!watch.sample() && Clock::now() < shown) {
     std::this_thread::sleep_for(milliseconds(5));

@@ -16,6 +16,7 @@
 #include "startup_error.h"
 #include "viewer_test.h"
 #include "visual_format.h"
+#include "window_facts.h"
 #include "x_connection_cutter.h"
 
 namespace {
@@ -261,7 +262,7 @@ TEST(PictureStore, RunsOnAnEightBitScreenThroughItsTrueColourVisual) {
   TestDisplay display(server.display());
   ChildProcess viewer({e2e::kViewer}, {"DISPLAY=" + server.display()});
   const std::optional<Window> window =
-      waitForWindow(display.get(), ViewerSession::kTitle, viewer, e2e::kStartLimit);
+      waitForWindow(display.get(), std::string(window_facts::kTitle), viewer, e2e::kStartLimit);
   ASSERT_TRUE(window) << viewer.standardError();
   const XWindowAttributes attributes = display.attributes(*window);
   EXPECT_EQ(attributes.visual->c_class, TrueColor);

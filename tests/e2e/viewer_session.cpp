@@ -5,10 +5,7 @@
 #include <algorithm>
 
 #include "e2e_config.h"
-
-const std::string ViewerSession::kTitle =
-    "   ZUK-rack VCR  (vibration-free as six-in-line, long dwell at TDC, low slider speed)"
-    "       Use:  . , + - / * mouse , .      ESC to Quit";
+#include "window_facts.h"
 
 namespace {
 
@@ -54,7 +51,7 @@ const ReferenceFrames& ViewerSession::references() {
 bool ViewerSession::open(const char* program) {
   viewer_ = std::make_unique<ChildProcess>(std::vector<std::string>{program},
                                            std::vector<std::string>{"DISPLAY=" + server_->display()});
-  const std::optional<Window> found = waitForWindow(display_->get(), kTitle, *viewer_, e2e::kStartLimit);
+  const std::optional<Window> found = waitForWindow(display_->get(), std::string(window_facts::kTitle), *viewer_, e2e::kStartLimit);
   if (!found) {
     return false;
   }
@@ -73,9 +70,9 @@ bool ViewerSession::start(const char* program) {
 }
 
 std::optional<int> ViewerSession::frame() {
-  constexpr int kEdge = 2;
-  const Grab grab = display_->grab(originX_ + kEdge, originY_ + kEdge, kInnerWidth - 2 * kEdge,
-                                   kInnerHeight - kEdge);
+  using namespace window_facts;
+  const Grab grab = display_->grab(originX_ + kEdgeWidth, originY_ + kEdgeWidth, kInnerWidth - 2 * kEdgeWidth,
+                                   kInnerHeight - kEdgeWidth);
   return references().identify(grab.pixels.data(), grab.width, grab.height, grab.rowBytes);
 }
 

@@ -31,10 +31,6 @@ void PrintTo(const ViewerSetup& setup, std::ostream* out);
 // watch and steer it: which frame it shows, real input, its exit.
 class ViewerSession {
  public:
-  static constexpr int kInnerWidth = 703;
-  static constexpr int kInnerHeight = 702;
-  static const std::string kTitle;
-
   explicit ViewerSession(const ViewerSetup& setup, const std::vector<std::string>& serverArguments = {});
 
   // Starts the program and waits until its window is shown. Returns false

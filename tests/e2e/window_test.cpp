@@ -17,8 +17,11 @@ using WindowTest = ViewerTest;
 TEST_P(WindowTest, HasTheTitleFixedSizeAndFrameHints) {
   TestDisplay& display = session_->display();
   const Window window = session_->window();
-  EXPECT_EQ(ViewerSession::kTitle.size(), 136U);
-  EXPECT_EQ(display.textProperty(window, "_NET_WM_NAME"), ViewerSession::kTitle);
+  const std::string title =
+      "   ZUK-rack VCR  (vibration-free as six-in-line, long dwell at TDC, low slider speed)"
+      "       Use:  . , + - / * mouse , .      ESC to Quit";
+  ASSERT_EQ(title.size(), 136U);
+  EXPECT_EQ(display.textProperty(window, "_NET_WM_NAME"), title);
 
   const std::vector<long> hints = display.longsProperty(window, "WM_NORMAL_HINTS");
   ASSERT_GE(hints.size(), 9U);

@@ -30,10 +30,10 @@ double meanAbsoluteDifference(const DecodedImage& a, const DecodedImage& b) {
 }
 
 TEST(Frames, DecodeTo700By700PixelsOfThreeComponents) {
-  ASSERT_EQ(committedFrames().size(), static_cast<std::size_t>(kFrameCount));
+  ASSERT_EQ(committedFrames().size(), 24U);
   for (const DecodedImage& frame : committedFrames()) {
-    EXPECT_EQ(frame.width, kFrameSize);
-    EXPECT_EQ(frame.height, kFrameSize);
+    EXPECT_EQ(frame.width, 700);
+    EXPECT_EQ(frame.height, 700);
     EXPECT_EQ(frame.components, 3);
   }
 }

@@ -1,6 +1,5 @@
 #include "frame_files.h"
 
 std::string frameFile(int frame) {
-  const int number = frame + 1;
-  return "frames/image" + std::to_string(number / 10) + std::to_string(number % 10) + ".jpg";
+  return "frames/" + window_facts::frameFileName(frame);
 }

@@ -2,8 +2,9 @@
 
 #include "mat3.h"
 #include "vec3.h"
+#include "window_facts.h"
 
-constexpr int kFrameCount = 24;
+using window_facts::kFrameCount;
 
 // How the camera sees the model in one frame: camera-space position of a
 // model point p is turn * (p - pivot) - (0, 0, distance); the camera looks

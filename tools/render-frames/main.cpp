@@ -18,11 +18,6 @@
 
 namespace {
 
-std::string fileName(int frame) {
-  const int number = frame + 1;
-  return "image" + std::to_string(number / 10) + std::to_string(number % 10) + ".jpg";
-}
-
 // The frames that the command line asks for, or nothing when it is wrong.
 std::optional<std::vector<int>> requestedFrames(int argc, char** argv) {
   if (argc == 2) {
@@ -69,7 +64,7 @@ int main(int argc, char** argv) {
   const Mesh mesh = buildMechanism();
   const std::vector<std::vector<std::uint8_t>> files = renderFrames(mesh, *frames);
   for (std::size_t i = 0; i < frames->size(); ++i) {
-    const std::string path = std::string(argv[1]) + "/" + fileName((*frames)[i]);
+    const std::string path = std::string(argv[1]) + "/" + window_facts::frameFileName((*frames)[i]);
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(files[i].data()), static_cast<std::streamsize>(files[i].size()));
     out.close();

@@ -3,8 +3,9 @@
 #include "camera_path.h"
 #include "image.h"
 #include "mesh.h"
+#include "window_facts.h"
 
-constexpr int kFrameSize = 700;
+using window_facts::kFrameSize;
 
 // Draws the mesh as the view sees it, kFrameSize pixels square: flat shading
 // (one colour a face, lit by a light that stays put relative to the camera),

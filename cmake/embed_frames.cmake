@@ -28,18 +28,3 @@ function(zuk_embed_frames target)
   set_source_files_properties("${source}" PROPERTIES GENERATED TRUE OBJECT_DEPENDS "${files}")
   target_sources(${target} PRIVATE "${source}")
 endfunction()
-
-# zuk_frame_files(<variable>)
-#
-# Sets <variable> to the program's frame pictures in holder order:
-# assets/frames/image01.jpg, the picture of Image1, to image24.jpg.
-function(zuk_frame_files variable)
-  set(files)
-  foreach(holder RANGE 1 24)
-    if(holder LESS 10)
-      set(holder "0${holder}")
-    endif()
-    list(APPEND files "${PROJECT_SOURCE_DIR}/assets/frames/image${holder}.jpg")
-  endforeach()
-  set(${variable} ${files} PARENT_SCOPE)
-endfunction()
