@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "embedded_frames.h"
-#include "pixel_converter.h"
+#include "pixel_format.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "jpeg_decoder.h"
-#include "pixel_converter.h"
 
 namespace {
 

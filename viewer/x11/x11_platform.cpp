@@ -12,8 +12,7 @@
 #include "startup_error.h"
 #include "sunken_edge.h"
 #include "window_properties.h"
-#include "visual_choice.h"
-#include "visual_format.h"
+#include "visual.h"
 #include "x11_errors.h"
 
 X11Platform::X11Platform(const WindowDescription& description)
