@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "die.h"
 #include "double_click_settings.h"
 #include "pixmap_picture.h"
 #include "staged_picture.h"
@@ -245,4 +246,4 @@ bool X11Platform::closeWindow() {
 
 void X11Platform::exitProgram() { std::exit(0); }
 
-void X11Platform::exitWithError(const RuntimeError& error) { exitWithRuntimeError(error); }
+void X11Platform::exitWithError(const RuntimeError& error) { die(describe(error)); }
