@@ -233,9 +233,7 @@ bool X11Platform::closeWindow() {
   for (const auto& holder : holders_) {
     holder->release(display_);
   }
-  if (stage_) {
-    stage_->release();
-  }
+  stage_.reset();
   XFreeGC(display_, gc_);
   XSync(display_, False);
   XCloseDisplay(display_);
