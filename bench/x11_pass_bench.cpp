@@ -8,7 +8,7 @@
 
 #include "embedded_frames.h"
 #include "picture_events.h"
-#include "x11_platform.h"
+#include "x11_start.h"
 
 namespace {
 
@@ -22,13 +22,13 @@ class NoEvents final : public PictureEvents {
 
 void setPictureAndYield(benchmark::State& state) {
   static NoEvents events;
-  static X11Platform platform({.title = "pass benchmark",
-                               .innerWidth = 703,
-                               .innerHeight = 702,
-                               .areaHeight = 768,
-                               .edgeWidth = 2,
-                               .holderPictures = embeddedFrames(),
-                               .icon = {}});
+  static X11Platform platform = startX11Platform({.title = "pass benchmark",
+                                                  .innerWidth = 703,
+                                                  .innerHeight = 702,
+                                                  .areaHeight = 768,
+                                                  .edgeWidth = 2,
+                                                  .holderPictures = embeddedFrames(),
+                                                  .icon = {}});
   static const bool shown = [] {
     platform.setEvents(events);
     platform.show();

@@ -5,7 +5,7 @@
 #include "embedded_frames.h"
 #include "program_icon.h"
 #include "window_description.h"
-#include "x11_platform.h"
+#include "x11_start.h"
 #include "zorvane.h"
 
 namespace {
@@ -27,7 +27,7 @@ WindowDescription describeWindow() {
 
 int main() {
   try {
-    X11Platform platform(describeWindow());
+    X11Platform platform = startX11Platform(describeWindow());
     zorvane window(platform);
     platform.setEvents(window);
     platform.show();

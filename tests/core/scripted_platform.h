@@ -9,12 +9,6 @@
 #include "platform.h"
 #include "zorvane.h"
 
-// A picture that stands for frame `frame`; holder N gives frame N - 1.
-struct ScriptedPicture : Picture {
-  explicit ScriptedPicture(int frameIndex) : frame(frameIndex) {}
-  int frame;
-};
-
 // Stands in for the spin of the pause's count, counting its iterations.
 inline long long iterationCount = 0;
 inline void countIteration() { ++iterationCount; }

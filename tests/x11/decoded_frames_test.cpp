@@ -17,10 +17,10 @@ constexpr PixelFormat kRgb565{0xF800, 0x07E0, 0x001F, 2, false};
 
 // Every frame exactly once: a frame left out keeps four bytes a pixel, one
 // converted twice turns to other colours.
-TEST(DecodedFrames, ConvertsEachFrameOnceIntoTheFormatThatMeanwhileTells) {
+TEST(DecodedFrames, ConvertsEachFrameOnceIntoTheFormatThatTheFinishGives) {
   const std::vector<std::span<const std::uint8_t>> jpegs = embeddedFrames();
-  DecodedFrames decoded(jpegs);
-  DecodedFrames converted(jpegs, [] { return kRgb565; });
+  DecodedFrames decoded = FrameDecoding(jpegs).finish(PixelFormat::decoderOrder());
+  DecodedFrames converted = FrameDecoding(jpegs).finish(kRgb565);
   ASSERT_EQ(converted.frames().size(), jpegs.size());
   const PixelConverter converter(kRgb565);
   for (std::size_t i = 0; i < jpegs.size(); ++i) {
@@ -38,10 +38,14 @@ TEST(DecodedFrames, ConvertsEachFrameOnceIntoTheFormatThatMeanwhileTells) {
 
 // The decoding threads wait for the format; when none comes they must
 // still finish, and the failure reaches the caller.
-TEST(DecodedFrames, WhatMeanwhileThrowsReachesTheCallerOnceTheThreadsFinish) {
+TEST(DecodedFrames, WhatFailsBeforeTheFinishReachesTheCallerOnceTheThreadsFinish) {
   const std::vector<std::span<const std::uint8_t>> jpegs = embeddedFrames();
-  EXPECT_THROW(DecodedFrames(jpegs, []() -> PixelFormat { throw std::runtime_error("no display"); }),
-               std::runtime_error);
+  EXPECT_THROW(
+      {
+        const FrameDecoding decoding(jpegs);
+        throw std::runtime_error("no display");
+      },
+      std::runtime_error);
 }
 
 TEST(DecodedFrames, NamesTheFirstHolderWhoseFrameFails) {
@@ -50,7 +54,7 @@ TEST(DecodedFrames, NamesTheFirstHolderWhoseFrameFails) {
   jpegs[6] = damaged;
   jpegs[9] = damaged;
   try {
-    DecodedFrames frames(jpegs, [] { return kRgb565; });
+    DecodedFrames frames = FrameDecoding(jpegs).finish(kRgb565);
     FAIL() << "no error";
   } catch (const FrameDecodeError& error) {
     EXPECT_EQ(error.holder, 7);
