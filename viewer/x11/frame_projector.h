@@ -26,7 +26,8 @@ class FrameProjector {
  public:
   // Holds `frames`, in the pixel format of `visual`, ready to show in the
   // picture area of `window`, whose inner part is `inner`; `stage` is the
-  // one made for them on the same connection.
+  // one made for them on the same connection. The window must stay as long
+  // as pictures are shown.
   FrameProjector(Display* display, const X11Window& window, const VisualChoice& visual, const AreaScale& inner,
                  DecodedFrames frames, std::unique_ptr<SharedMemoryStage> stage);
 

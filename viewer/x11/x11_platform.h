@@ -26,6 +26,8 @@ class X11Platform final : public Platform {
   // the desktop's setting and `description` what the window was built from.
   X11Platform(DisplayConnection display, X11Window window, FrameProjector projector, const PixelFormat& format,
               DoubleClick doubleClick, const WindowDescription& description);
+  X11Platform(const X11Platform&) = delete;
+  X11Platform& operator=(const X11Platform&) = delete;
 
   // From now on the pump delivers the picture area's events to `events`.
   void setEvents(PictureEvents& events) { events_ = &events; }
