@@ -11,7 +11,7 @@ namespace {
 void decodeAllFrames(benchmark::State& state) {
   const auto jpegs = embeddedFrames();
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own counter
-    DecodedFrames frames(jpegs);
+    DecodedFrames frames = FrameDecoding(jpegs).finish(PixelFormat::decoderOrder());
     benchmark::DoNotOptimize(frames.memory().data());
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(jpegs.size()));

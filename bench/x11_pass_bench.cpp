@@ -9,7 +9,7 @@
 #include "embedded_frames.h"
 #include "picture_events.h"
 #include "window_facts.h"
-#include "x11_platform.h"
+#include "x11_start.h"
 
 namespace {
 
@@ -23,13 +23,13 @@ class NoEvents final : public PictureEvents {
 
 void setPictureAndYield(benchmark::State& state) {
   static NoEvents events;
-  static X11Platform platform({.title = "pass benchmark",
-                               .innerWidth = window_facts::kInnerWidth,
-                               .innerHeight = window_facts::kInnerHeight,
-                               .areaHeight = window_facts::kAreaHeight,
-                               .edgeWidth = window_facts::kEdgeWidth,
-                               .holderPictures = embeddedFrames(),
-                               .icon = {}});
+  static X11Platform platform = startX11Platform({.title = "pass benchmark",
+                                                  .innerWidth = window_facts::kInnerWidth,
+                                                  .innerHeight = window_facts::kInnerHeight,
+                                                  .areaHeight = window_facts::kAreaHeight,
+                                                  .edgeWidth = window_facts::kEdgeWidth,
+                                                  .holderPictures = embeddedFrames(),
+                                                  .icon = {}});
   static const bool shown = [] {
     platform.setEvents(events);
     platform.show();

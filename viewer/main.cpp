@@ -1,13 +1,12 @@
 // ZUK-rack VCR: builds window `zorvane` from its description and starts it.
-#include <cstdlib>
 #include <exception>
-#include <iostream>
 
+#include "die.h"
 #include "embedded_frames.h"
 #include "program_icon.h"
 #include "window_description.h"
 #include "window_facts.h"
-#include "x11_platform.h"
+#include "x11_start.h"
 #include "zorvane.h"
 
 namespace {
@@ -28,7 +27,7 @@ WindowDescription describeWindow() {
 
 int main() {
   try {
-    X11Platform platform(describeWindow());
+    X11Platform platform = startX11Platform(describeWindow());
     zorvane window(platform);
     platform.setEvents(window);
     platform.show();
@@ -36,7 +35,6 @@ int main() {
   } catch (const std::exception& error) {
     // A start that failed (no display, a bad frame, no memory for the
     // frames, no thread), or a failure of the C++ run-time later on.
-    std::cerr << "zuk-rack-vcr: " << error.what() << std::endl;
-    return EXIT_FAILURE;
+    die(error.what());
   }
 }

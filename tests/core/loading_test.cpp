@@ -22,7 +22,7 @@ TEST(Loading, ShowsFrameZeroBeforeAnyYieldThenTakesOneHolderPerYield) {
   EXPECT_EQ(viewer.platform.trace, expected);
 
   for (int slot = 0; slot < 24; ++slot) {
-    EXPECT_EQ(dynamic_cast<const ScriptedPicture&>(*viewer.window.frames[slot]).frame, slot);
+    EXPECT_EQ(viewer.window.frames[slot]->frame(), slot);
   }
 }
 

@@ -41,14 +41,14 @@ PictureRef ScriptedPlatform::holderPicture(int holder) {
   if (holder == missingHolder) {
     raiseRuntimeError({RuntimeErrorKind::PictureUnavailable, "holder " + std::to_string(holder)});
   }
-  return std::make_shared<ScriptedPicture>(holder - 1);
+  return std::make_shared<Picture>(holder - 1);  // holder N gives frame N - 1
 }
 
 bool ScriptedPlatform::setPicture(const PictureRef& picture) {
   if (static_cast<int>(shown.size()) == refuseShowAt) {
     return false;
   }
-  const int frame = dynamic_cast<const ScriptedPicture&>(*picture).frame;
+  const int frame = picture->frame();
   trace.push_back("show " + std::to_string(frame));
   shown.push_back(frame);
   return true;

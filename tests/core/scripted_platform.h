@@ -9,11 +9,6 @@
 #include "platform.h"
 #include "zorvane.h"
 
-// A picture that stands for frame `frame`; holder N gives frame N - 1.
-struct ScriptedPicture : Picture {
-  explicit ScriptedPicture(int frameIndex) : frame(frameIndex) {}
-  int frame;
-};
 
 // How a scripted run of the window ended.
 enum class Ending { ScriptDone, ProgramEnded, RuntimeErrorRaised };

@@ -15,7 +15,7 @@
 #include "loading_cut_point.h"
 #include "startup_error.h"
 #include "viewer_test.h"
-#include "visual_format.h"
+#include "visual.h"
 #include "window_facts.h"
 #include "x_connection_cutter.h"
 

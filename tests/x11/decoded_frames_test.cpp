@@ -52,10 +52,10 @@ class DecodedFramesLayout : public ::testing::TestWithParam<Layout> {};
 // decoding reads it, converted exactly once: a frame left out keeps four
 // bytes a pixel, one converted twice turns to other colours, one in the
 // place of another or with red and blue exchanged shows other colours.
-TEST_P(DecodedFramesLayout, EachHolderCarriesItsCommittedFrameInTheFormatThatMeanwhileTells) {
+TEST_P(DecodedFramesLayout, EachHolderCarriesItsCommittedFrameInTheFormatThatTheFinishGives) {
   const Layout& layout = GetParam();
   const std::vector<std::span<const std::uint8_t>> jpegs = embeddedFrames();
-  DecodedFrames decoded(jpegs, [&] { return layout.format; });
+  DecodedFrames decoded = FrameDecoding(jpegs).finish(layout.format);
   ASSERT_EQ(decoded.frames().size(), 24U);
   for (std::size_t i = 0; i < jpegs.size(); ++i) {
     const DecodedImage& reference = committedFrames()[i];
@@ -85,10 +85,14 @@ INSTANTIATE_TEST_SUITE_P(Formats, DecodedFramesLayout,
 
 // The decoding threads wait for the format; when none comes they must
 // still finish, and the failure reaches the caller.
-TEST(DecodedFrames, WhatMeanwhileThrowsReachesTheCallerOnceTheThreadsFinish) {
+TEST(DecodedFrames, WhatFailsBeforeTheFinishReachesTheCallerOnceTheThreadsFinish) {
   const std::vector<std::span<const std::uint8_t>> jpegs = embeddedFrames();
-  EXPECT_THROW(DecodedFrames(jpegs, []() -> PixelFormat { throw std::runtime_error("no display"); }),
-               std::runtime_error);
+  EXPECT_THROW(
+      {
+        const FrameDecoding decoding(jpegs);
+        throw std::runtime_error("no display");
+      },
+      std::runtime_error);
 }
 
 TEST(DecodedFrames, NamesTheFirstHolderWhoseFrameFails) {
@@ -97,7 +101,7 @@ TEST(DecodedFrames, NamesTheFirstHolderWhoseFrameFails) {
   jpegs[6] = damaged;
   jpegs[9] = damaged;
   try {
-    DecodedFrames frames(jpegs, [] { return kRgb565; });
+    DecodedFrames frames = FrameDecoding(jpegs).finish(kRgb565);
     FAIL() << "no error";
   } catch (const FrameDecodeError& error) {
     EXPECT_EQ(error.holder, 7);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "pixel_converter.h"
 #include "pixel_format.h"
 
 namespace {

@@ -1,15 +1,10 @@
 #include "decoded_frames.h"
 
 #include <algorithm>
-#include <atomic>
-#include <barrier>
 #include <exception>
-#include <optional>
 #include <system_error>
-#include <thread>
 
 #include "jpeg_decoder.h"
-#include "pixel_converter.h"
 
 namespace {
 
@@ -18,13 +13,11 @@ constexpr std::size_t kDecodedBytesPerPixel = 4;
 
 std::size_t roundUpToPage(std::size_t bytes) { return (bytes + kPageBytes - 1) / kPageBytes * kPageBytes; }
 
-}  // namespace
-
-DecodedFrames::DecodedFrames(std::span<const std::span<const std::uint8_t>> jpegs,
-                             const std::function<PixelFormat()>& meanwhile) {
-  // The headers first, to lay the frames out, each on pages of its own.
+// The headers only, to lay the frames out, each on pages of its own.
+DecodedFrames layOut(std::span<const std::span<const std::uint8_t>> jpegs) {
+  std::vector<DecodedFrame> frames;
   std::size_t total = 0;
-  frames_.reserve(jpegs.size());
+  frames.reserve(jpegs.size());
   for (std::size_t i = 0; i < jpegs.size(); ++i) {
     JpegSize size{};
     try {
@@ -33,88 +26,93 @@ DecodedFrames::DecodedFrames(std::span<const std::span<const std::uint8_t>> jpeg
       throw FrameDecodeError(static_cast<int>(i) + 1, error.what());
     }
     const std::size_t rowBytes = static_cast<std::size_t>(size.width) * kDecodedBytesPerPixel;
-    frames_.push_back({total, size.width, size.height, rowBytes});
+    frames.push_back({total, size.width, size.height, rowBytes});
     total += roundUpToPage(rowBytes * static_cast<std::size_t>(size.height));
   }
-  memory_ = std::make_unique<FrameMemory>(std::max(total, kPageBytes));
+  return {std::move(frames), std::make_unique<FrameMemory>(std::max(total, kPageBytes))};
+}
 
-  // Each thread decodes frames until none is left, waits until every frame
-  // is decoded and the format is known, then converts frames until none is
-  // left.
-  std::vector<std::optional<std::string>> failures(jpegs.size());
-  std::optional<PixelConverter> converter;
-  std::atomic<std::size_t> nextDecoded{0};
-  std::atomic<std::size_t> nextConverted{0};
-  const std::size_t threadCount =
-      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(jpegs.size(), 1));
-  std::barrier allDecoded(static_cast<std::ptrdiff_t>(threadCount));
-  auto work = [&] {
-    for (std::size_t i = nextDecoded++; i < jpegs.size(); i = nextDecoded++) {
-      const DecodedFrame& frame = frames_[i];
-      try {
-        decodeJpeg(jpegs[i], memory_->data() + frame.offset, frame.rowBytes);
-      } catch (const JpegError& error) {
-        failures[i] = error.what();
-      }
-    }
-    allDecoded.arrive_and_wait();
-    if (!converter) {
-      return;
-    }
-    for (std::size_t i = nextConverted++; i < jpegs.size(); i = nextConverted++) {
-      const DecodedFrame& frame = frames_[i];
-      if (!failures[i]) {
-        converter->convert(memory_->data() + frame.offset, frame.width, frame.height, frame.rowBytes);
-      }
-    }
-  };
-  // When no more threads are to be had, those started and this one do the
-  // work of the rest, which must no longer be waited for at the barrier.
-  auto dropHelpersFrom = [&](std::size_t helper) {
-    for (; helper < threadCount; ++helper) {
-      allDecoded.arrive_and_drop();
-    }
-  };
-  // Helper 1 starts the others, so that this thread goes on to connect at
-  // once.
-  auto firstHelper = [&] {
-    std::vector<std::jthread> others;
-    for (std::size_t helper = 2; helper < threadCount; ++helper) {
-      try {
-        others.emplace_back(work);
-      } catch (const std::exception&) {
-        dropHelpersFrom(helper);
-        break;
-      }
-    }
-    work();
-  };
-  std::optional<std::jthread> helpers;
-  if (threadCount > 1) {
+}  // namespace
+
+FrameDecoding::FrameDecoding(std::span<const std::span<const std::uint8_t>> jpegs)
+    : jpegs_(jpegs.begin(), jpegs.end()),
+      decoded_(layOut(jpegs)),
+      failures_(jpegs.size()),
+      threadCount_(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                           std::max<std::size_t>(jpegs.size(), 1))),
+      allDecoded_(static_cast<std::ptrdiff_t>(threadCount_)) {
+  if (threadCount_ > 1) {
     try {
-      helpers.emplace(firstHelper);
+      helpers_.emplace([this] { startOthersAndWork(); });
     } catch (const std::system_error&) {
       dropHelpersFrom(1);
     }
   }
-  std::exception_ptr meanwhileFailure;
-  try {
-    const PixelFormat format = meanwhile();
-    if (format != PixelFormat::decoderOrder()) {
-      converter.emplace(format);
+}
+
+FrameDecoding::~FrameDecoding() {
+  if (!finishing_) {
+    allDecoded_.arrive_and_drop();  // no format is coming: the threads convert nothing
+  }
+}
+
+DecodedFrames FrameDecoding::finish(const PixelFormat& format) {
+  if (format != PixelFormat::decoderOrder()) {
+    converter_.emplace(format);
+  }
+  finishing_ = true;
+  work();
+  helpers_.reset();  // joins them all
+  for (std::size_t i = 0; i < failures_.size(); ++i) {
+    if (failures_[i]) {
+      throw FrameDecodeError(static_cast<int>(i) + 1, *failures_[i]);
     }
-  } catch (...) {
-    meanwhileFailure = std::current_exception();  // thrown once the threads have joined
+  }
+  return std::move(decoded_);
+}
+
+// Each thread decodes frames until none is left, waits until every frame is
+// decoded and the format is known, then converts frames until none is left.
+void FrameDecoding::work() {
+  const std::vector<DecodedFrame>& frames = decoded_.frames();
+  std::uint8_t* memory = decoded_.memory().data();
+  for (std::size_t i = nextDecoded_++; i < jpegs_.size(); i = nextDecoded_++) {
+    try {
+      decodeJpeg(jpegs_[i], memory + frames[i].offset, frames[i].rowBytes);
+    } catch (const JpegError& error) {
+      failures_[i] = error.what();
+    }
+  }
+  allDecoded_.arrive_and_wait();
+  if (!converter_) {
+    return;
+  }
+  for (std::size_t i = nextConverted_++; i < jpegs_.size(); i = nextConverted_++) {
+    if (!failures_[i]) {
+      converter_->convert(memory + frames[i].offset, frames[i].width, frames[i].height, frames[i].rowBytes);
+    }
+  }
+}
+
+// The first helper starts the others, so that the thread that made the
+// decoding goes on at once.
+void FrameDecoding::startOthersAndWork() {
+  std::vector<std::jthread> others;
+  for (std::size_t helper = 2; helper < threadCount_; ++helper) {
+    try {
+      others.emplace_back([this] { work(); });
+    } catch (const std::exception&) {
+      dropHelpersFrom(helper);
+      break;
+    }
   }
   work();
-  helpers.reset();  // joins them all
-  if (meanwhileFailure) {
-    std::rethrow_exception(meanwhileFailure);
-  }
+}
 
-  for (std::size_t i = 0; i < failures.size(); ++i) {
-    if (failures[i]) {
-      throw FrameDecodeError(static_cast<int>(i) + 1, *failures[i]);
-    }
+// When no more threads are to be had, those started and the caller's do the
+// work of the rest, which must no longer be waited for at the barrier.
+void FrameDecoding::dropHelpersFrom(std::size_t helper) {
+  for (; helper < threadCount_; ++helper) {
+    allDecoded_.arrive_and_drop();
   }
 }

@@ -1,24 +1,30 @@
 #pragma once
 
+#include <atomic>
+#include <barrier>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "frame_memory.h"
 #include "pixel_format.h"
+#include "startup_error.h"
 
-// A frame picture that could not be decoded: the holder that carries it
-// (1 for `Image1`) and, in what(), the decoder's own words.
-class FrameDecodeError : public std::runtime_error {
+// A frame picture that could not be decoded: what() is the one line that
+// says so, "cannot decode the picture of Image<holder>: " and the decoder's
+// own words.
+class FrameDecodeError : public StartupError {
  public:
-  FrameDecodeError(int holder, const std::string& message)
-      : std::runtime_error(message), holder(holder) {}
-  int holder;
+  FrameDecodeError(int holder, const std::string& decoderMessage)
+      : StartupError("cannot decode the picture of Image" + std::to_string(holder) + ": " + decoderMessage),
+        holder(holder) {}
+  int holder;  // 1 for `Image1`
 };
 
 // One decoded frame inside the frame memory, its pixels in the format that
@@ -33,18 +39,59 @@ struct DecodedFrame {
 // All frame pictures, decoded once into one block of frame memory.
 class DecodedFrames {
  public:
-  // Decodes every file in `jpegs`, on as many threads as there are
-  // processors, and converts each frame once into the pixel format that
-  // `meanwhile` returns. The calling thread first runs `meanwhile`, then
-  // decodes too. Throws FrameDecodeError naming the first holder, in holder
-  // order, whose file failed, or what `meanwhile` threw.
-  explicit DecodedFrames(std::span<const std::span<const std::uint8_t>> jpegs,
-                         const std::function<PixelFormat()>& meanwhile = [] { return PixelFormat::decoderOrder(); });
+  DecodedFrames(std::vector<DecodedFrame> frames, std::unique_ptr<FrameMemory> memory)
+      : frames_(std::move(frames)), memory_(std::move(memory)) {}
 
   const std::vector<DecodedFrame>& frames() const { return frames_; }
   FrameMemory& memory() { return *memory_; }
+  const std::uint8_t* pixels(const DecodedFrame& frame) const { return memory_->data() + frame.offset; }
+
+  // Lets the frame memory go and keeps the frames' sizes, once the X server
+  // holds copies of the pictures. memory() and pixels() are then not to be
+  // used.
+  void releaseMemory() { memory_.reset(); }
 
  private:
   std::vector<DecodedFrame> frames_;
   std::unique_ptr<FrameMemory> memory_;
+};
+
+// The decoding of the frame pictures, started at once on every processor
+// and finished in the pixel format that the screen turns out to want, so
+// that the caller's thread does other work meanwhile.
+class FrameDecoding {
+ public:
+  // Reads every file's header, lays the frames out in fresh frame memory and
+  // starts decoding them on as many threads as there are processors; the
+  // first of them starts the others, so this returns at once. Throws
+  // FrameDecodeError for a header that cannot be read.
+  explicit FrameDecoding(std::span<const std::span<const std::uint8_t>> jpegs);
+
+  // Decodes on the calling thread too, converts each frame once into
+  // `format`, waits for the threads and gives the frames. Throws
+  // FrameDecodeError naming the first holder, in holder order, whose file
+  // failed. Called once at most.
+  DecodedFrames finish(const PixelFormat& format);
+
+  // When finish was not called (the start failed meanwhile): lets the
+  // threads decode to the end, converting nothing, and waits for them.
+  ~FrameDecoding();
+  FrameDecoding(const FrameDecoding&) = delete;
+  FrameDecoding& operator=(const FrameDecoding&) = delete;
+
+ private:
+  void work();
+  void startOthersAndWork();
+  void dropHelpersFrom(std::size_t helper);
+
+  std::vector<std::span<const std::uint8_t>> jpegs_;
+  DecodedFrames decoded_;
+  std::vector<std::optional<std::string>> failures_;  // the decoder's words, by frame
+  std::optional<PixelConverter> converter_;           // none for the decoder's own format
+  std::atomic<std::size_t> nextDecoded_{0};
+  std::atomic<std::size_t> nextConverted_{0};
+  std::size_t threadCount_;  // this one and the helpers
+  std::barrier<> allDecoded_;
+  bool finishing_ = false;
+  std::optional<std::jthread> helpers_;  // the first helper, which joins the others; goes first
 };

@@ -8,35 +8,42 @@
 #include <cstring>
 
 #include "x11_errors.h"
+#include "x_owners.h"
+
+void SharedMemoryStage::ImageFree::operator()(XImage* image) const {
+  image->data = nullptr;
+  XDestroyImage(image);
+}
+
+void SharedMemoryStage::SegmentDetach::operator()(char* address) const { shmdt(address); }
 
 SharedMemoryStage::SharedMemoryStage(Display* display, Visual* visual, int depth, int width, int height)
     : display_(display) {
   if (!XShmQueryExtension(display_)) {
     return;
   }
-  image_ = XShmCreateImage(display_, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &segment_,
-                           static_cast<unsigned>(width), static_cast<unsigned>(height));
-  if (image_ == nullptr) {
+  image_.reset(XShmCreateImage(display_, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &segment_,
+                               static_cast<unsigned>(width), static_cast<unsigned>(height)));
+  if (!image_) {
     return;
   }
-  segment_.shmid =
-      shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(height),
-             IPC_CREAT | 0600);
+  const std::size_t bytes =
+      static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(height);
+  segment_.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
   if (segment_.shmid < 0) {
     return;
   }
   void* address = shmat(segment_.shmid, nullptr, 0);
   // NOLINTNEXTLINE(performance-no-int-to-ptr): shmat's failure value, compared, never used
   if (address != reinterpret_cast<void*>(-1)) {
-    segment_.shmaddr = image_->data = static_cast<char*>(address);
+    memory_.reset(static_cast<char*>(address));
+    segment_.shmaddr = image_->data = memory_.get();
     segment_.readOnly = True;
     // Map every page now, while the frames decode, rather than at the
     // first frame: the kernel maps them all in one call far faster than
     // page faults would one by one. The writes then pay what a first write
     // to each page still costs, here rather than at frame 0, and map the
     // pages themselves where the kernel refuses the call.
-    const std::size_t bytes =
-        static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(height);
     madvise(image_->data, bytes, MADV_POPULATE_WRITE);
     std::memset(image_->data, 0, bytes);
     XErrorTrap trap(display_);
@@ -56,22 +63,19 @@ SharedMemoryStage::SharedMemoryStage(Display* display, Visual* visual, int depth
 // every row is shorter than a page, so the column touches every page. Not
 // waited for.
 void SharedMemoryStage::warmServerMapping(int height, int depth) {
-  const Pixmap column = XCreatePixmap(display_, DefaultRootWindow(display_), 1, static_cast<unsigned>(height),
-                                      static_cast<unsigned>(depth));
-  const GC gc = XCreateGC(display_, column, 0, nullptr);
-  XShmPutImage(display_, column, gc, image_, 0, 0, 0, 0, 1, static_cast<unsigned>(height), False);
-  XFreeGC(display_, gc);
-  XFreePixmap(display_, column);
+  {
+    const PixmapOwner column(display_, XCreatePixmap(display_, DefaultRootWindow(display_), 1,
+                                                     static_cast<unsigned>(height), static_cast<unsigned>(depth)));
+    const GcOwner gc(XCreateGC(display_, column.get(), 0, nullptr), GcFree{display_});
+    XShmPutImage(display_, column.get(), gc.get(), image_.get(), 0, 0, 0, 0, 1, static_cast<unsigned>(height),
+                 False);
+  }
   XFlush(display_);
 }
 
 SharedMemoryStage::~SharedMemoryStage() {
-  if (image_ != nullptr) {
-    if (segment_.shmaddr != nullptr) {
-      shmdt(segment_.shmaddr);
-    }
-    image_->data = nullptr;  // the segment's, not the image's
-    XDestroyImage(image_);
+  if (attached_) {
+    XShmDetach(display_, &segment_);
   }
 }
 
@@ -90,12 +94,5 @@ void SharedMemoryStage::show(Drawable target, GC gc, const std::uint8_t* pixels,
     staged_ = pixels;
   }
   putRequest_ = NextRequest(display_);
-  XShmPutImage(display_, target, gc, image_, 0, 0, x, y, width, height, False);
-}
-
-void SharedMemoryStage::release() {
-  if (attached_) {
-    XShmDetach(display_, &segment_);
-    attached_ = false;
-  }
+  XShmPutImage(display_, target, gc, image_.get(), 0, 0, x, y, width, height, False);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "area_scale.h"
 #include "program_icon.h"
 
 // What the platform builds the window from.
@@ -16,4 +17,8 @@ struct WindowDescription {
   int edgeWidth;      // the picture area's sunken edge
   std::vector<std::span<const std::uint8_t>> holderPictures;  // JPEG files; the first is `Image1`'s
   std::span<const IconImage> icon;
+
+  // The picture area's inner part, inside its edge: where the frames are
+  // drawn, clipped to it, and what the scale of mouse positions spans.
+  AreaScale innerPart() const { return {edgeWidth, innerWidth - 2 * edgeWidth, areaHeight - 2 * edgeWidth}; }
 };

@@ -2,9 +2,10 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <iostream>
 #include <string>
+
+#include "die.h"
+#include "runtime_error.h"
 
 namespace {
 
@@ -20,12 +21,12 @@ std::string errorText(Display* display, const XErrorEvent& event) {
 }
 
 int onProtocolError(Display* display, XErrorEvent* event) {
-  exitWithRuntimeError({RuntimeErrorKind::WindowSystem, errorText(display, *event)});
+  die(describe({RuntimeErrorKind::WindowSystem, errorText(display, *event)}));
 }
 
 int onConnectionLost(Display* display) {
-  exitWithRuntimeError({RuntimeErrorKind::WindowSystem,
-                        std::string("lost the connection to the X server on ") + DisplayString(display)});
+  die(describe({RuntimeErrorKind::WindowSystem,
+                std::string("lost the connection to the X server on ") + DisplayString(display)}));
 }
 
 int onTrappedError(Display*, XErrorEvent*) {
@@ -34,11 +35,6 @@ int onTrappedError(Display*, XErrorEvent*) {
 }
 
 }  // namespace
-
-void exitWithRuntimeError(const RuntimeError& error) {
-  std::cerr << "zuk-rack-vcr: " << describe(error) << std::endl;
-  std::_Exit(1);
-}
 
 void installFatalXErrorHandlers() {
   std::signal(SIGPIPE, SIG_IGN);

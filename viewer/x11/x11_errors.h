@@ -2,15 +2,10 @@
 
 #include <X11/Xlib.h>
 
-#include "runtime_error.h"
-
-// Shows `error` on standard error, one line after the program's name, and
-// ends the process with a failure status.
-[[noreturn]] void exitWithRuntimeError(const RuntimeError& error);
-
 // Makes every X protocol error, and the loss of the connection to the X
-// server, a run-time error that ends the program. Also keeps a write to a
-// server that went away from killing the process silently with SIGPIPE.
+// server, a run-time error that ends the program through die(). Also keeps
+// a write to a server that went away from killing the process silently with
+// SIGPIPE.
 void installFatalXErrorHandlers();
 
 // Catches the X protocol errors of the requests made while it lives, for

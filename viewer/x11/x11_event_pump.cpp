@@ -29,15 +29,15 @@ constexpr unsigned kAnyButtonMask = Button1Mask | Button2Mask | Button3Mask | Bu
 // in this pass is on screen. Events that arrive meanwhile wait for the next
 // yield.
 void X11Platform::yieldToEvents() {
-  while (XPending(display_) > 0) {
+  while (XPending(display_.get()) > 0) {
     XEvent event;
-    XNextEvent(display_, &event);
+    XNextEvent(display_.get(), &event);
     dispatch(event);
   }
   if (needsRepaint_) {
     repaint();
   }
-  XSync(display_, False);
+  XSync(display_.get(), False);
 }
 
 void X11Platform::dispatch(XEvent& event) {
@@ -94,7 +94,7 @@ void X11Platform::onMotion(XEvent& event) {
 void X11Platform::onExpose(XEvent&) { needsRepaint_ = true; }
 
 void X11Platform::onFocusIn(XEvent& event) {
-  if (event.xfocus.window == window_ && event.xfocus.detail != NotifyInferior) {
+  if (event.xfocus.window == window_->top() && event.xfocus.detail != NotifyInferior) {
     focusPictureArea();
   }
 }
@@ -106,9 +106,9 @@ void X11Platform::onClientMessage(XEvent& event) {
   }
   const auto protocol = static_cast<Atom>(message.data.l[0]);
   if (protocol == netWmPing_) {
-    const Window root = RootWindow(display_, screen_);
+    const Window root = DefaultRootWindow(display_.get());
     message.window = root;
-    XSendEvent(display_, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
+    XSendEvent(display_.get(), root, False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
   } else if (protocol == wmDeleteWindow_) {
     // A close request from the window manager: the window has no close box,
     // so this comes from a shortcut or a logout; it ends the program as ESC does.

@@ -1,127 +1,28 @@
 #include "x11_platform.h"
 
-#include <X11/Xutil.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
-#include "double_click_settings.h"
-#include "opening_area.h"
-#include "pixmap_picture.h"
-#include "staged_picture.h"
-#include "startup_error.h"
+#include "die.h"
 #include "sunken_edge.h"
-#include "window_properties.h"
-#include "visual_choice.h"
-#include "visual_format.h"
 #include "x11_errors.h"
 
-X11Platform::X11Platform(const WindowDescription& description)
-    : innerWidth_(description.innerWidth),
+X11Platform::X11Platform(DisplayConnection display, X11Window window, FrameProjector projector,
+                         const PixelFormat& format, DoubleClick doubleClick, const WindowDescription& description)
+    : display_(std::move(display)),
+      window_(std::move(window)),
+      projector_(std::move(projector)),
+      format_(format),
+      wmProtocols_(XInternAtom(display_.get(), "WM_PROTOCOLS", False)),
+      wmDeleteWindow_(XInternAtom(display_.get(), "WM_DELETE_WINDOW", False)),
+      netWmPing_(XInternAtom(display_.get(), "_NET_WM_PING", False)),
+      innerWidth_(description.innerWidth),
       innerHeight_(description.innerHeight),
       areaWidth_(description.innerWidth),
       areaHeight_(description.areaHeight),
-      scale_{description.edgeWidth, description.innerWidth - 2 * description.edgeWidth,
-             description.areaHeight - 2 * description.edgeWidth},
-      clicks_(kDefaultDoubleClick.time, kDefaultDoubleClick.distance) {
-  // The frames decode while the program connects to the X server; the
-  // window is made only once every frame is decoded, so a frame that cannot
-  // be decoded stops the program before any window of it exists.
-  try {
-    decoded_ = std::make_unique<DecodedFrames>(description.holderPictures, [this] {
-      openDisplay();
-      openingArea_ = readOpeningArea(display_, screen_);
-      pixelFormat_ = visualFormat(display_, visual_, depth_);
-      const DoubleClick doubleClick = readDoubleClickSettings(display_, screen_);
-      clicks_ = ClickDetector(doubleClick.time, doubleClick.distance);
-      stage_ = std::make_unique<SharedMemoryStage>(display_, visual_, depth_, scale_.innerWidth,
-                                                   scale_.innerHeight);
-      return pixelFormat_;
-    });
-    createWindows(description);
-    makePictures();
-  } catch (const FrameDecodeError& error) {
-    closeDisplay();
-    throw StartupError("cannot decode the picture of Image" + std::to_string(error.holder) + ": " + error.what());
-  } catch (...) {
-    closeDisplay();
-    throw;
-  }
-}
-
-// No destructor runs for a window that was never built: the connection, if
-// made, is let go here, and the server frees what it held.
-void X11Platform::closeDisplay() {
-  if (display_ != nullptr) {
-    stage_.reset();
-    XCloseDisplay(display_);
-    display_ = nullptr;
-  }
-}
-
-X11Platform::~X11Platform() {
-  if (display_ != nullptr) {
-    static_cast<void>(closeWindow());
-  }
-}
-
-void X11Platform::openDisplay() {
-  const char* name = std::getenv("DISPLAY");
-  if (name == nullptr || *name == '\0') {
-    throw StartupError("no display: DISPLAY is not set");
-  }
-  display_ = XOpenDisplay(name);
-  if (display_ == nullptr) {
-    throw StartupError(std::string("cannot open display \"") + name +
-                       "\": no X server there accepted the connection");
-  }
-  installFatalXErrorHandlers();
-  screen_ = DefaultScreen(display_);
-  const VisualChoice choice = chooseVisual(display_, screen_);
-  visual_ = choice.visual;
-  depth_ = choice.depth;
-}
-
-void X11Platform::createWindows(const WindowDescription& description) {
-  const Window root = RootWindow(display_, screen_);
-  const WindowPlacement placement = placeWindow(openingArea_, innerWidth_, innerHeight_);
-
-  // A visual other than the screen's default needs a colour map and a
-  // border pixel of its own, or the server refuses the window.
-  const Colormap colours = visual_ == DefaultVisual(display_, screen_)
-                               ? DefaultColormap(display_, screen_)
-                               : XCreateColormap(display_, root, visual_, AllocNone);
-  const unsigned long visualMask = CWBorderPixel | CWColormap;
-
-  XSetWindowAttributes attributes{};
-  attributes.background_pixmap = None;  // the picture area covers it all
-  attributes.event_mask = KeyPressMask | FocusChangeMask | StructureNotifyMask;
-  attributes.colormap = colours;
-  window_ = XCreateWindow(display_, root, placement.x, placement.y, static_cast<unsigned>(innerWidth_),
-                          static_cast<unsigned>(innerHeight_), 0, depth_, InputOutput, visual_,
-                          CWBackPixmap | CWEventMask | visualMask, &attributes);
-  setTitle(display_, window_, description.title);
-  setFixedGeometry(display_, window_, placement, innerWidth_, innerHeight_);
-  setTitleAndBorderOnly(display_, window_);
-  setTakesFocus(display_, window_);
-  setProtocols(display_, window_);
-  setIcon(display_, window_, description.icon);
-  wmProtocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
-  wmDeleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
-  netWmPing_ = XInternAtom(display_, "_NET_WM_PING", False);
-
-  XSetWindowAttributes areaAttributes{};
-  areaAttributes.background_pixel = pixelFormat_.pixel(edge_colours::kFace);
-  areaAttributes.event_mask =
-      KeyPressMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | ExposureMask;
-  areaAttributes.colormap = colours;
-  area_ = XCreateWindow(display_, window_, 0, 0, static_cast<unsigned>(areaWidth_),
-                        static_cast<unsigned>(areaHeight_), 0, depth_, InputOutput, visual_,
-                        CWBackPixel | CWEventMask | visualMask, &areaAttributes);
-  XMapWindow(display_, area_);
-  gc_ = XCreateGC(display_, area_, 0, nullptr);
-
+      scale_(description.innerPart()),
+      clicks_(doubleClick.time, doubleClick.distance) {
   handlers_.fill(&X11Platform::onNothing);
   handlers_[KeyPress] = &X11Platform::onKey;
   handlers_[ButtonPress] = &X11Platform::onButtonPress;
@@ -131,28 +32,6 @@ void X11Platform::createWindows(const WindowDescription& description) {
   handlers_[FocusIn] = &X11Platform::onFocusIn;
   handlers_[ClientMessage] = &X11Platform::onClientMessage;
   handlers_[MappingNotify] = &X11Platform::onMappingChange;
-}
-
-// Shown through shared memory where the server offers it and can attach
-// the segment (not across a network); otherwise each frame is uploaded once
-// into a pixmap on the server.
-void X11Platform::makePictures() {
-  const std::uint8_t* base = decoded_->memory().data();
-  for (const DecodedFrame& frame : decoded_->frames()) {
-    const std::uint8_t* pixels = base + frame.offset;
-    const int rowBytes = static_cast<int>(frame.rowBytes);
-    if (stage_->attached()) {
-      holders_.push_back(std::make_shared<StagedPicture>(*stage_, pixels, frame.width, frame.height, rowBytes));
-    } else {
-      holders_.push_back(std::make_shared<PixmapPicture>(display_, window_, visual_, depth_, pixels, frame.width,
-                                                         frame.height, rowBytes));
-    }
-  }
-  if (!stage_->attached()) {
-    XSync(display_, False);
-    decoded_.reset();  // the server holds the frames now
-    stage_.reset();
-  }
 }
 
 namespace {
@@ -171,10 +50,11 @@ Bool isExposeOrMessage(Display*, XEvent* event, XPointer area) {
 // pings are answered and its close request ends the program. Other events
 // wait in the queue for the activation's first yield.
 void X11Platform::show() {
-  XMapWindow(display_, window_);
+  XMapWindow(display_.get(), window_->top());
+  Window area = window_->area();
   for (;;) {
     XEvent event;
-    XIfEvent(display_, &event, isExposeOrMessage, reinterpret_cast<XPointer>(&area_));
+    XIfEvent(display_.get(), &event, isExposeOrMessage, reinterpret_cast<XPointer>(&area));
     if (event.type == Expose) {
       break;
     }
@@ -190,61 +70,34 @@ void X11Platform::show() {
 void X11Platform::focusPictureArea() {
   // The window manager may unmap the window between the request and its
   // arrival, which makes the request fail harmlessly.
-  XErrorTrap trap(display_);
-  XSetInputFocus(display_, area_, RevertToParent, CurrentTime);
+  XErrorTrap trap(display_.get());
+  XSetInputFocus(display_.get(), window_->area(), RevertToParent, CurrentTime);
 }
 
 PictureRef X11Platform::holderPicture(int holder) {
-  if (holder < 1 || holder > static_cast<int>(holders_.size())) {
+  if (!projector_ || holder < 1 || holder > static_cast<int>(projector_->count())) {
     raiseRuntimeError({RuntimeErrorKind::PictureUnavailable, "Image" + std::to_string(holder)});
   }
-  return holders_[static_cast<std::size_t>(holder - 1)];
+  return projector_->picture(static_cast<std::size_t>(holder - 1));
 }
 
-bool X11Platform::setPicture(const PictureRef& picture) {
-  auto frame = std::dynamic_pointer_cast<const FramePicture>(picture);
-  if (!frame || display_ == nullptr) {
-    return false;
-  }
-  shown_ = std::move(frame);
-  drawCurrentPicture();
-  return true;
-}
-
-void X11Platform::drawCurrentPicture() {
-  if (!shown_) {
-    return;
-  }
-  const auto width = static_cast<unsigned>(std::min(shown_->width(), scale_.innerWidth));
-  const auto height = static_cast<unsigned>(std::min(shown_->height(), scale_.innerHeight));
-  shown_->draw(display_, area_, gc_, scale_.edgeWidth, scale_.edgeWidth, width, height);
-}
+bool X11Platform::setPicture(const PictureRef& picture) { return projector_ && projector_->show(picture); }
 
 void X11Platform::repaint() {
-  drawSunkenEdge(display_, area_, gc_, pixelFormat_, areaWidth_, areaHeight_);
-  drawCurrentPicture();
+  drawSunkenEdge(display_.get(), window_->area(), window_->gc(), format_, areaWidth_, areaHeight_);
+  projector_->redraw();
   needsRepaint_ = false;
 }
 
+// The window goes first, as the window manager sees it, then the pictures;
+// closing the connection makes the server process all that.
 bool X11Platform::closeWindow() {
-  if (display_ == nullptr) {
-    return true;
-  }
-  XDestroyWindow(display_, window_);
-  for (const auto& holder : holders_) {
-    holder->release(display_);
-  }
-  if (stage_) {
-    stage_->release();
-  }
-  XFreeGC(display_, gc_);
-  XSync(display_, False);
-  XCloseDisplay(display_);
-  display_ = nullptr;
-  decoded_.reset();
+  window_.reset();
+  projector_.reset();
+  display_.reset();
   return true;
 }
 
 void X11Platform::exitProgram() { std::exit(0); }
 
-void X11Platform::exitWithError(const RuntimeError& error) { exitWithRuntimeError(error); }
+void X11Platform::exitWithError(const RuntimeError& error) { die(describe(error)); }

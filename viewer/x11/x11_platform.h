@@ -3,38 +3,37 @@
 #include <X11/Xlib.h>
 
 #include <array>
-#include <memory>
-#include <vector>
+#include <optional>
 
 #include "area_scale.h"
 #include "click_detector.h"
-#include "decoded_frames.h"
-#include "frame_picture.h"
+#include "double_click.h"
+#include "frame_projector.h"
 #include "picture_events.h"
 #include "pixel_format.h"
-#include "shared_memory_stage.h"
 #include "platform.h"
 #include "window_description.h"
-#include "window_placement.h"
+#include "x11_window.h"
+#include "x_owners.h"
 
-// The viewer's window on X11: the top-level window, the picture area
-// `Picture1` as its child, the holders' pictures, and the event pump that
-// turns X events into the area's handlers.
+// The viewer's window on X11 at work: it shows the pictures that its
+// projector holds in the window, and its event pump turns X events into the
+// picture area's handlers. x11_start.h makes one.
 class X11Platform final : public Platform {
  public:
-  // Decodes every holder's picture while it connects to the X server named
-  // by DISPLAY, then builds the window, not yet shown. Throws StartupError.
-  explicit X11Platform(const WindowDescription& description);
-  ~X11Platform() override;
+  // Takes over the connection, the window built on it (not yet shown, in
+  // pixels of `format`) and the projector of its frames; `doubleClick` is
+  // the desktop's setting and `description` what the window was built from.
+  X11Platform(DisplayConnection display, X11Window window, FrameProjector projector, const PixelFormat& format,
+              DoubleClick doubleClick, const WindowDescription& description);
   X11Platform(const X11Platform&) = delete;
   X11Platform& operator=(const X11Platform&) = delete;
 
   // From now on the pump delivers the picture area's events to `events`.
   void setEvents(PictureEvents& events) { events_ = &events; }
 
-  // Maps the window, centred on the monitor that held the pointer when the
-  // program connected (window_placement.h says which and how), waits until the picture area
-  // can be drawn on, draws its edge, and gives it the keyboard focus.
+  // Maps the window, waits until the picture area can be drawn on, draws
+  // its edge, and gives it the keyboard focus.
   void show();
 
   void yieldToEvents() override;
@@ -47,11 +46,6 @@ class X11Platform final : public Platform {
   [[noreturn]] void exitWithError(const RuntimeError& error) override;
 
  private:
-  void openDisplay();
-  void closeDisplay();
-  void createWindows(const WindowDescription& description);
-  void makePictures();
-
   void dispatch(XEvent& event);
   void onKey(XEvent& event);
   void onButtonPress(XEvent& event);
@@ -65,22 +59,17 @@ class X11Platform final : public Platform {
 
   void focusPictureArea();
   void repaint();
-  void drawCurrentPicture();
 
   using EventHandler = void (X11Platform::*)(XEvent&);
   std::array<EventHandler, LASTEvent> handlers_{};
 
-  std::unique_ptr<DecodedFrames> decoded_;
-  Display* display_ = nullptr;
-  int screen_ = 0;
-  Visual* visual_ = nullptr;
-  int depth_ = 0;
-  ScreenArea openingArea_{};  // where the window opens
-  PixelFormat pixelFormat_ = PixelFormat::decoderOrder();  // the visual's
-  std::unique_ptr<SharedMemoryStage> stage_;
-  Window window_ = None;
-  Window area_ = None;
-  GC gc_ = nullptr;
+  // Declared in the order they were made, so that the connection goes last;
+  // closeWindow lets go of all three.
+  DisplayConnection display_;
+  std::optional<X11Window> window_;
+  std::optional<FrameProjector> projector_;
+
+  PixelFormat format_;  // the window's
   Atom wmProtocols_ = None;
   Atom wmDeleteWindow_ = None;
   Atom netWmPing_ = None;
@@ -92,8 +81,6 @@ class X11Platform final : public Platform {
   AreaScale scale_{};
   ClickDetector clicks_;
 
-  std::vector<std::shared_ptr<FramePicture>> holders_;
-  std::shared_ptr<const FramePicture> shown_;
   bool needsRepaint_ = false;
   PictureEvents* events_ = nullptr;
 };

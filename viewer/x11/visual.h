@@ -4,6 +4,18 @@
 
 #include "pixel_format.h"
 
+// A visual of the screen and its depth.
+struct VisualChoice {
+  Visual* visual;
+  int depth;
+};
+
+// The visual to show the frames with: the screen's default one when it is
+// true colour; else a true-colour one that the screen offers beside it (a
+// screen whose default is DirectColor, say); else the default one, which
+// visualFormat then refuses.
+VisualChoice chooseVisual(Display* display, int screen);
+
 // The pixel format of images for `visual` of `depth` on `display`. Throws
 // StartupError, in one line, for a visual the frames cannot be shown on
 // faithfully: one that is not true colour (a colour map or grey levels), or

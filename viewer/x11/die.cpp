@@ -1,0 +1,9 @@
+#include "die.h"
+
+#include <cstdlib>
+#include <iostream>
+
+void die(const std::string& line) {
+  std::cerr << "zuk-rack-vcr: " << line << std::endl;
+  std::_Exit(1);
+}
