@@ -3,8 +3,8 @@
 // faults included.
 #include <benchmark/benchmark.h>
 
-#include "decoded_frames.h"
 #include "embedded_frames.h"
+#include "frame_decoding.h"
 
 namespace {
 

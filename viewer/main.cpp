@@ -2,32 +2,13 @@
 #include <exception>
 
 #include "die.h"
-#include "embedded_frames.h"
-#include "program_icon.h"
-#include "window_description.h"
-#include "window_facts.h"
+#include "program_window.h"
 #include "x11_start.h"
 #include "zorvane.h"
 
-namespace {
-
-WindowDescription describeWindow() {
-  return {
-      .title = std::string(window_facts::kTitle),
-      .innerWidth = window_facts::kInnerWidth,
-      .innerHeight = window_facts::kInnerHeight,
-      .areaHeight = window_facts::kAreaHeight,
-      .edgeWidth = window_facts::kEdgeWidth,
-      .holderPictures = embeddedFrames(),
-      .icon = programIcon(),
-  };
-}
-
-}  // namespace
-
 int main() {
   try {
-    X11Platform platform = startX11Platform(describeWindow());
+    X11Platform platform = startX11Platform(programWindow());
     zorvane window(platform);
     platform.setEvents(window);
     platform.show();

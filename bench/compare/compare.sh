@@ -54,7 +54,7 @@ for round in $(seq 0 "$rounds"); do
   for step in 0 1 2 3; do
     i=$(((round + step) % 4))
     # shellcheck disable=SC2086 # the command's words are its arguments
-    line=$("$probe" --frames "$frames" --server-pid "$server" -- ${commands[$i]})
+    line=$("$probe" --server-pid "$server" -- ${commands[$i]})
     if [ "$round" -gt 0 ]; then
       echo "$line" >>"$results/${names[$i]}"
     fi

@@ -1,10 +1,10 @@
 // Starts one picture viewer on the X server named by DISPLAY and times it
 // from the start of the program to its first picture on the screen: frame 0
-// (image01.jpg), or frame 1, which our viewer shows a moment after frame 0,
-// found at its own size in a window that the program opened. Then lets it
-// run for a while, reads its peak resident memory, and ends it.
+// (assets/frames/image01.jpg), or frame 1, which our viewer shows a moment
+// after frame 0, found at its own size in a window that the program opened.
+// Then lets it run for a while, reads its peak resident memory, and ends it.
 //
-//   first-picture --frames DIR --server-pid PID [--settle-ms N] -- PROGRAM ARGS...
+//   first-picture --server-pid PID [--settle-ms N] -- PROGRAM ARGS...
 //
 // Prints one line: milliseconds to the picture, the program's peak resident
 // memory in KiB, and how much the X server's resident memory rose meanwhile
@@ -40,7 +40,6 @@ constexpr milliseconds kPictureLimit{30000};
 constexpr milliseconds kPollEvery{1};
 
 struct Options {
-  std::string frames;
   pid_t serverPid = 0;
   milliseconds settle{1000};
   std::vector<std::string> program;
@@ -48,14 +47,12 @@ struct Options {
 
 Options readOptions(int argc, char** argv) {
   const std::runtime_error usage(
-      "usage: first-picture --frames DIR --server-pid PID [--settle-ms N] -- PROGRAM ARGS...");
+      "usage: first-picture --server-pid PID [--settle-ms N] -- PROGRAM ARGS...");
   Options options;
   int i = 1;
   for (; i + 1 < argc && std::string(argv[i]) != "--"; i += 2) {
     const std::string name = argv[i];
-    if (name == "--frames") {
-      options.frames = argv[i + 1];
-    } else if (name == "--server-pid") {
+    if (name == "--server-pid") {
       options.serverPid = static_cast<pid_t>(std::stol(argv[i + 1]));
     } else if (name == "--settle-ms") {
       options.settle = milliseconds(std::stol(argv[i + 1]));
@@ -64,7 +61,7 @@ Options readOptions(int argc, char** argv) {
     }
   }
   options.program.assign(argv + std::min(i + 1, argc), argv + argc);
-  if (options.frames.empty() || options.serverPid == 0 || options.program.empty()) {
+  if (options.serverPid == 0 || options.program.empty()) {
     throw usage;
   }
   return options;
@@ -147,12 +144,11 @@ class ScreenGrab {
 
 class Watcher {
  public:
-  Watcher(Display* display, const std::string& frames)
+  explicit Watcher(Display* display)
       : display_(display),
         grab_(display),
         before_(topLevelWindows(display)),
-        searches_{PictureSearch(decodeFrameFile(framePath(frames, 0))),
-                  PictureSearch(decodeFrameFile(framePath(frames, 1)))} {}
+        searches_{PictureSearch(framePixels(0)), PictureSearch(framePixels(1))} {}
 
   // Whether a window that was not there before shows frame 0 or 1.
   bool pictureShown() {
@@ -207,7 +203,7 @@ int measure(const Options& options) {
     throw std::runtime_error("cannot connect to the X server named by DISPLAY");
   }
   XSetErrorHandler(ignoreError);
-  Watcher watcher(display, options.frames);
+  Watcher watcher(display);
   const auto serverMemory = [&] {
     return readProcessMemory(options.serverPid).value_or(ProcessMemory{}).residentKib;
   };

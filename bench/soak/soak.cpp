@@ -123,7 +123,7 @@ int soak(const Options& options) {
   std::vector<std::vector<std::uint8_t>> frames;
   frames.reserve(kFrameCount);
   for (int frame = 0; frame < kFrameCount; ++frame) {
-    frames.push_back(decodeFrameFile(framePath(soak_config::kFramesDirectory, frame)));
+    frames.push_back(framePixels(frame));
   }
   FrameRowWatch watch(display, left + kEdgeWidth, top + kEdgeWidth, kInnerWidth - 2 * kEdgeWidth, frames);
   const auto shown = Clock::now() + seconds(20);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "program_window.h"
+
 namespace {
 
-// The picture area of the window: a 703 by 768 area with an edge of 2.
-constexpr AreaScale kArea{2, 699, 764};
+// The picture area of the program's window, as its description gives it: a
+// 703 by 768 area with an edge of 2.
+const AreaScale kArea = programWindow().innerPart();
 
 TEST(AreaScale, MeasuresFromTheInnerTopLeftPixel) {
   EXPECT_EQ(kArea.x(2), 0.0F);

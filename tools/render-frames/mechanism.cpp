@@ -16,6 +16,6 @@ Mesh buildMechanism() {
   addPistons(mesh);
   addGearTrain(mesh);
   addConnectingRodsAndSliders(mesh);
-  addFrame(mesh);
+  addBedPlate(mesh);
   return mesh;
 }

@@ -9,7 +9,7 @@ void addCrankshaft(Mesh& mesh);
 void addPistons(Mesh& mesh);
 void addGearTrain(Mesh& mesh);
 void addConnectingRodsAndSliders(Mesh& mesh);
-void addFrame(Mesh& mesh);
+void addBedPlate(Mesh& mesh);
 
 // Height of the slider pin of cylinder i, where its connecting rod meets its slider.
 double sliderPinZ(std::size_t cylinder);

@@ -2,7 +2,7 @@
 
 #include <X11/Xlib.h>
 
-#include "double_click.h"
+#include "xsettings_parser.h"
 
 // The desktop's double-click setting where a settings manager publishes one
 // (XSETTINGS); otherwise, or for what it leaves out, the default.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "area_scale.h"
-#include "decoded_frames.h"
+#include "frame_decoding.h"
 #include "picture.h"
 #include "shared_memory_stage.h"
 #include "visual.h"

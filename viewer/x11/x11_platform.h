@@ -7,7 +7,6 @@
 
 #include "area_scale.h"
 #include "click_detector.h"
-#include "double_click.h"
 #include "frame_projector.h"
 #include "picture_events.h"
 #include "pixel_format.h"
@@ -15,6 +14,7 @@
 #include "window_description.h"
 #include "x11_window.h"
 #include "x_owners.h"
+#include "xsettings_parser.h"
 
 // The viewer's window on X11 at work: it shows the pictures that its
 // projector holds in the window, and its event pump turns X events into the

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "decoded_frames.h"
 #include "double_click_settings.h"
+#include "frame_decoding.h"
 #include "opening_area.h"
 #include "shared_memory_stage.h"
 #include "startup_error.h"

@@ -1,6 +1,6 @@
 // The frames decoded on every processor while the program connects, then
 // converted once into the visual's pixels.
-#include "decoded_frames.h"
+#include "frame_decoding.h"
 
 #include <gtest/gtest.h>
 

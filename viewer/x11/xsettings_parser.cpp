@@ -1,4 +1,4 @@
-#include "double_click.h"
+#include "xsettings_parser.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "decoded_frames.h"
+#include "frame_decoding.h"
 
 #include <algorithm>
 #include <exception>

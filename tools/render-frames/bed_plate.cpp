@@ -29,7 +29,7 @@ void addShells(Mesh& mesh) {
 
 }  // namespace
 
-void addFrame(Mesh& mesh) {
+void addBedPlate(Mesh& mesh) {
   // The broad plate along the row.
   addBox(mesh, {-5.3, kPlateBack, kPlateBottom}, {6.0, kPlateFront, kPlateTop}, kFrameAmber);
   // Guide blocks on either side of each slider.

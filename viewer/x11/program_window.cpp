@@ -1,0 +1,17 @@
+#include "program_window.h"
+
+#include "embedded_frames.h"
+#include "program_icon.h"
+#include "window_facts.h"
+
+WindowDescription programWindow() {
+  return {
+      .title = std::string(window_facts::kTitle),
+      .innerWidth = window_facts::kInnerWidth,
+      .innerHeight = window_facts::kInnerHeight,
+      .areaHeight = window_facts::kAreaHeight,
+      .edgeWidth = window_facts::kEdgeWidth,
+      .holderPictures = embeddedFrames(),
+      .icon = programIcon(),
+  };
+}

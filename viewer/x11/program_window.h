@@ -1,0 +1,7 @@
+#pragma once
+
+#include "window_description.h"
+
+// The description of the program's window: its fixed facts, the frames and
+// the icon that the build carried into the executable.
+WindowDescription programWindow();
