@@ -6,6 +6,8 @@
 #include "embedded_frames.h"
 #include "frame_decoding.h"
 
+namespace zuk {
+
 namespace {
 
 void decodeAllFrames(benchmark::State& state) {
@@ -20,3 +22,5 @@ void decodeAllFrames(benchmark::State& state) {
 BENCHMARK(decodeAllFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+}  // namespace zuk

@@ -7,6 +7,8 @@
 #include "count.h"
 #include "iteration_work.h"
 
+namespace zuk {
+
 namespace {
 
 // The window calls its iteration work through a pointer; so does this.
@@ -25,3 +27,5 @@ BENCHMARK_CAPTURE(pause, corner_k_12170, TaggedValue::single(12170.0F))->Unit(be
 BENCHMARK_CAPTURE(pause, edge_k_0, TaggedValue::single(0.0F))->Unit(benchmark::kNanosecond);
 
 }  // namespace
+
+}  // namespace zuk

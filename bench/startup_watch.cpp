@@ -28,6 +28,8 @@
 #include "jpeg_decoder.h"
 #include "window_facts.h"
 
+namespace zuk {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -79,14 +81,16 @@ bool showsFrame0(Display* display, int x, int y, const std::vector<std::uint8_t>
 
 }  // namespace
 
+}  // namespace zuk
+
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
     std::fprintf(stderr, "usage: startup_watch VIEWER XSERVER_PID [cold]\n");
     return 2;
   }
   const pid_t server = static_cast<pid_t>(std::atol(argv[2]));
-  std::vector<std::uint8_t> frame0(static_cast<std::size_t>(kFrameSize) * kFrameSize * 4);
-  decodeJpeg(embeddedFrames().front(), frame0.data(), static_cast<std::size_t>(kFrameSize) * 4);
+  std::vector<std::uint8_t> frame0(static_cast<std::size_t>(zuk::kFrameSize) * zuk::kFrameSize * 4);
+  zuk::decodeJpeg(zuk::embeddedFrames().front(), frame0.data(), static_cast<std::size_t>(zuk::kFrameSize) * 4);
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::fprintf(stderr, "startup_watch: no display\n");
@@ -100,32 +104,32 @@ int main(int argc, char** argv) {
   }
   const int x = (DisplayWidth(display, 0) - 703) / 2 + 2;
   const int y = (DisplayHeight(display, 0) - 702) / 2 + 2;
-  const long serverFaultsBefore = minorFaults(server);
-  const long serverRssBefore = kilobytes(server, "status", "VmRSS");
-  const long serverPssBefore = kilobytes(server, "smaps_rollup", "Pss");
+  const long serverFaultsBefore = zuk::minorFaults(server);
+  const long serverRssBefore = zuk::kilobytes(server, "status", "VmRSS");
+  const long serverPssBefore = zuk::kilobytes(server, "smaps_rollup", "Pss");
 
-  const auto start = Clock::now();
+  const auto start = zuk::Clock::now();
   const pid_t viewer = fork();
   if (viewer == 0) {
     execl(argv[1], argv[1], static_cast<char*>(nullptr));
     _exit(127);
   }
-  while (!showsFrame0(display, x, y, frame0)) {
-    if (Clock::now() - start > std::chrono::seconds(20)) {
+  while (!zuk::showsFrame0(display, x, y, frame0)) {
+    if (zuk::Clock::now() - start > std::chrono::seconds(20)) {
       std::fprintf(stderr, "startup_watch: frame 0 never came\n");
       kill(viewer, SIGKILL);
       return 1;
     }
   }
-  const double startupMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  const long viewerFaults = minorFaults(viewer);
-  const long serverFaults = minorFaults(server) - serverFaultsBefore;
+  const double startupMs = std::chrono::duration<double, std::milli>(zuk::Clock::now() - start).count();
+  const long viewerFaults = zuk::minorFaults(viewer);
+  const long serverFaults = zuk::minorFaults(server) - serverFaultsBefore;
 
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // every frame shown at least once
-  const long viewerPeak = kilobytes(viewer, "status", "VmHWM");
-  const long viewerPss = kilobytes(viewer, "smaps_rollup", "Pss");
-  const long serverRssGrowth = kilobytes(server, "status", "VmRSS") - serverRssBefore;
-  const long serverPssGrowth = kilobytes(server, "smaps_rollup", "Pss") - serverPssBefore;
+  const long viewerPeak = zuk::kilobytes(viewer, "status", "VmHWM");
+  const long viewerPss = zuk::kilobytes(viewer, "smaps_rollup", "Pss");
+  const long serverRssGrowth = zuk::kilobytes(server, "status", "VmRSS") - serverRssBefore;
+  const long serverPssGrowth = zuk::kilobytes(server, "smaps_rollup", "Pss") - serverPssBefore;
   kill(viewer, SIGKILL);
   waitpid(viewer, nullptr, 0);
   XCloseDisplay(display);

@@ -11,6 +11,8 @@
 #include "window_facts.h"
 #include "x11_start.h"
 
+namespace zuk {
+
 namespace {
 
 class NoEvents final : public PictureEvents {
@@ -49,3 +51,5 @@ void setPictureAndYield(benchmark::State& state) {
 BENCHMARK(setPictureAndYield)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
+
+}  // namespace zuk

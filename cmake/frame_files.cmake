@@ -1,6 +1,6 @@
 # The program's frame pictures in holder order, the one list of them: the
 # picture of Image1, frame 0, first. The names follow frameFileName() in
-# viewer/window_facts.h.
+# viewer/core/window_facts.h.
 set(ZUK_FRAME_NAMES
   image01.jpg image02.jpg image03.jpg image04.jpg image05.jpg image06.jpg
   image07.jpg image08.jpg image09.jpg image10.jpg image11.jpg image12.jpg

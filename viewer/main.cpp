@@ -8,14 +8,14 @@
 
 int main() {
   try {
-    X11Platform platform = startX11Platform(programWindow());
-    zorvane window(platform);
+    zuk::X11Platform platform = zuk::startX11Platform(zuk::programWindow());
+    zuk::zorvane window(platform);
     platform.setEvents(window);
     platform.show();
     window.Activate();
   } catch (const std::exception& error) {
     // A start that failed (no display, a bad frame, no memory for the
     // frames, no thread), or a failure of the C++ run-time later on.
-    die(error.what());
+    zuk::die(error.what());
   }
 }

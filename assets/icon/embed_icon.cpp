@@ -10,6 +10,8 @@
 
 #include "ico_file.h"
 
+namespace zuk {
+
 namespace {
 
 std::vector<std::uint8_t> readFile(const char* path) {
@@ -19,7 +21,7 @@ std::vector<std::uint8_t> readFile(const char* path) {
 }
 
 void writeSource(std::FILE* out, const std::vector<IcoPicture>& pictures) {
-  std::fprintf(out, "// Made by embed-icon from program.ico.\n#include \"program_icon.h\"\n\nnamespace {\n");
+  std::fprintf(out, "// Made by embed-icon from program.ico.\n#include \"program_icon.h\"\n\nnamespace zuk {\n\nnamespace {\n");
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     std::fprintf(out, "\nconstexpr std::uint32_t kPicture%zu[] = {", i);
     for (std::size_t p = 0; p < pictures[i].argb.size(); ++p) {
@@ -31,10 +33,12 @@ void writeSource(std::FILE* out, const std::vector<IcoPicture>& pictures) {
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     std::fprintf(out, "    {%d, %d, kPicture%zu},\n", pictures[i].width, pictures[i].height, i);
   }
-  std::fprintf(out, "};\n\n}  // namespace\n\nstd::span<const IconImage> programIcon() { return kPictures; }\n");
+  std::fprintf(out, "};\n\n}  // namespace\n\nstd::span<const IconImage> programIcon() { return kPictures; }\n\n}  // namespace zuk\n");
 }
 
 }  // namespace
+
+}  // namespace zuk
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -42,10 +46,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::vector<IcoPicture> pictures = decodeIco(readFile(argv[1]));
+    const std::vector<zuk::IcoPicture> pictures = zuk::decodeIco(zuk::readFile(argv[1]));
     std::FILE* out = std::fopen(argv[2], "w");
     if (out == nullptr) throw std::runtime_error(std::string("cannot write ") + argv[2]);
-    writeSource(out, pictures);
+    zuk::writeSource(out, pictures);
     if (std::fclose(out) != 0) throw std::runtime_error(std::string("cannot write ") + argv[2]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "embed-icon: %s\n", error.what());

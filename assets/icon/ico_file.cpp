@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace zuk {
+
 namespace {
 
 class Reader {
@@ -86,3 +88,5 @@ std::vector<IcoPicture> decodeIco(std::span<const std::uint8_t> bytes) {
   }
   return pictures;
 }
+
+}  // namespace zuk

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+namespace zuk {
+
 // One picture of a Windows .ico file, decoded.
 struct IcoPicture {
   int width = 0;
@@ -18,3 +20,5 @@ struct IcoPicture {
 // palette bitmaps of 1 or 4 bits a pixel with their transparency masks.
 // Throws std::runtime_error on anything else or on truncated data.
 std::vector<IcoPicture> decodeIco(std::span<const std::uint8_t> bytes);
+
+}  // namespace zuk

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+namespace zuk {
+
 // One picture of the program icon.
 struct IconImage {
   int width;
@@ -13,3 +15,5 @@ struct IconImage {
 // The three pictures of the program icon, taken from program.ico at build
 // time: 32x32 in 2 colours, 32x32 in 16 colours, 16x16 in 16 colours.
 std::span<const IconImage> programIcon();
+
+}  // namespace zuk

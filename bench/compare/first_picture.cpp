@@ -31,6 +31,8 @@
 #include "picture_search.h"
 #include "process_memory.h"
 
+namespace zuk {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -243,9 +245,11 @@ int measure(const Options& options) {
 
 }  // namespace
 
+}  // namespace zuk
+
 int main(int argc, char** argv) {
   try {
-    return measure(readOptions(argc, argv));
+    return zuk::measure(zuk::readOptions(argc, argv));
   } catch (const std::exception& error) {
     std::cerr << "first-picture: " << error.what() << std::endl;
     return EXIT_FAILURE;

@@ -7,6 +7,8 @@
 
 #include "frame_files.h"
 
+namespace zuk {
+
 namespace {
 
 constexpr int kMiddleStart = 100;  // the middle part: 100 to 599 each way
@@ -62,3 +64,5 @@ std::optional<PictureSearch::Offset> PictureSearch::find(const std::uint8_t* pix
   }
   return std::nullopt;
 }
+
+}  // namespace zuk

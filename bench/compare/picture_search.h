@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+namespace zuk {
+
 // Finds a frame shown at its own size somewhere in a grab of the screen,
 // whichever program decoded it: a few hundred sample points of the frame's
 // middle 500 by 500 pixels (the part every viewer here shows, even one that
@@ -34,3 +36,5 @@ class PictureSearch {
 
   std::vector<Point> points_;  // the first few are tried first, at every offset
 };
+
+}  // namespace zuk

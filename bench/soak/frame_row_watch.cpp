@@ -9,6 +9,8 @@
 
 #include "frame_files.h"
 
+namespace zuk {
+
 namespace {
 
 constexpr int kRowStep = 7;             // rows tried when choosing
@@ -75,3 +77,5 @@ std::optional<int> FrameRowWatch::sample() {
   XDestroyImage(image);
   return found;
 }
+
+}  // namespace zuk

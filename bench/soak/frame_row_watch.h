@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace zuk {
+
 // Tells which frame the window shows from one row of its picture, grabbed
 // from the screen: the row, chosen once, where the 24 frames differ most
 // from one another, so a grab is small enough to take every millisecond.
@@ -29,3 +31,5 @@ class FrameRowWatch {
   int row_ = 0;
   std::vector<std::vector<std::uint8_t>> rows_;  // blue, green, red of each frame's row
 };
+
+}  // namespace zuk

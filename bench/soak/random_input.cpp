@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace zuk {
+
 namespace {
 
 constexpr std::size_t kMostKeysHeld = 3;
@@ -227,3 +229,5 @@ void RandomInput::releaseAll() {
   later_.clear();
   XSync(display_, False);
 }
+
+}  // namespace zuk

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace zuk {
+
 // Random input through XTest of every kind a desktop sends to a window:
 // taps and long holds of every key on the keyboard but ESC, modifiers
 // included; moves inside and outside the window; left, middle and right
@@ -71,3 +73,5 @@ class RandomInput {
   Clock::time_point lastLeftPress_{};
   std::map<std::string, long> counts_;
 };
+
+}  // namespace zuk

@@ -28,6 +28,8 @@
 #include "window_finder.h"
 #include "x_server.h"
 
+namespace zuk {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -217,9 +219,11 @@ int soak(const Options& options) {
 
 }  // namespace
 
+}  // namespace zuk
+
 int main(int argc, char** argv) {
   try {
-    return soak(readOptions(argc, argv));
+    return zuk::soak(zuk::readOptions(argc, argv));
   } catch (const std::exception& error) {
     std::cerr << "soak: " << error.what() << std::endl;
     return EXIT_FAILURE;

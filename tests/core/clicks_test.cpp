@@ -5,6 +5,8 @@
 #include "scripted_platform.h"
 #include "state_snapshot.h"
 
+namespace zuk {
+
 namespace {
 
 TEST(Clicks, SaveOnTheWayInRestoreOnTheWayOutAndSaveAgain) {
@@ -122,3 +124,5 @@ TEST(Clicks, DoubleClickEndsTheProgramInEitherMode) {
 }
 
 }  // namespace
+
+}  // namespace zuk

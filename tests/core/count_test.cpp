@@ -6,6 +6,8 @@
 
 #include "spin.h"
 
+namespace zuk {
+
 namespace {
 
 TEST(Count, IterationsFollowTheEndFractionIncluded) {
@@ -51,3 +53,5 @@ TEST(Count, SpinWorkRunsOncePerIteration) {
 }
 
 }  // namespace
+
+}  // namespace zuk

@@ -6,6 +6,8 @@
 
 #include "scripted_platform.h"
 
+namespace zuk {
+
 namespace {
 
 bool oneOf(const TaggedValue& value, std::initializer_list<int> allowed) {
@@ -97,3 +99,5 @@ TEST(Invariants, HoldUnderRandomEventsInRandomGroups) {
 }
 
 }  // namespace
+
+}  // namespace zuk

@@ -5,6 +5,8 @@
 #include "scripted_platform.h"
 #include "state_snapshot.h"
 
+namespace zuk {
+
 namespace {
 
 // A window in a state where every variable holds something, so that a
@@ -107,3 +109,5 @@ TEST(Keys, HeldStepKeyMovesAtMostOneFramePerPass) {
 }
 
 }  // namespace
+
+}  // namespace zuk

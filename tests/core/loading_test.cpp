@@ -5,6 +5,8 @@
 
 #include "scripted_platform.h"
 
+namespace zuk {
+
 namespace {
 
 TEST(Loading, ShowsFrameZeroBeforeAnyYieldThenTakesOneHolderPerYield) {
@@ -117,3 +119,5 @@ TEST(Loading, WindowSystemFailureInsideAYieldEndsTheProgramThere) {
 }
 
 }  // namespace
+
+}  // namespace zuk

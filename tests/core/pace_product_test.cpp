@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace zuk {
+
 namespace {
 
 TEST(PaceProduct, RoundsTheExactProductOnce) {
@@ -75,3 +77,5 @@ TEST(CheckFloatingPoint, ReportsEachFaultFlag) {
 }
 
 }  // namespace
+
+}  // namespace zuk

@@ -4,6 +4,8 @@
 
 #include "scripted_platform.h"
 
+namespace zuk {
+
 namespace {
 
 // A key press delivered in a pause.
@@ -218,3 +220,5 @@ TEST(Playback, FailuresRaiseTheRunTimeError) {
 }
 
 }  // namespace
+
+}  // namespace zuk

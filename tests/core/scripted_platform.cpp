@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace zuk {
+
 namespace {
 
 struct ScriptDone {};
@@ -68,3 +70,5 @@ void ScriptedPlatform::exitWithError(const RuntimeError& raised) {
   error = raised;
   throw RuntimeErrorRaised{};
 }
+
+}  // namespace zuk

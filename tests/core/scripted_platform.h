@@ -9,6 +9,7 @@
 #include "platform.h"
 #include "zorvane.h"
 
+namespace zuk {
 
 // How a scripted run of the window ended.
 enum class Ending { ScriptDone, ProgramEnded, RuntimeErrorRaised };
@@ -78,3 +79,5 @@ struct ScriptedViewer {
 // Shorthands for the tagged literals the tests compare with.
 inline TaggedValue i16(std::int16_t value) { return TaggedValue::int16(value); }
 inline TaggedValue single(float value) { return TaggedValue::single(value); }
+
+}  // namespace zuk

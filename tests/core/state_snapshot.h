@@ -7,6 +7,8 @@
 
 #include "zorvane.h"
 
+namespace zuk {
+
 // The thirteen variables of the motion state, by name, to check what a
 // handler changed and what it left alone.
 struct MotionState {
@@ -70,3 +72,5 @@ inline void PrintTo(const MotionState& state, std::ostream* out) {
     separator = ", ";
   }
 }
+
+}  // namespace zuk

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace zuk {
+
 namespace {
 
 using Kind = TaggedValue::Kind;
@@ -88,3 +90,5 @@ TEST(TaggedValue, CopyKeepsKindAndNumber) {
 }
 
 }  // namespace
+
+}  // namespace zuk

@@ -19,6 +19,8 @@
 #include "window_facts.h"
 #include "x_connection_cutter.h"
 
+namespace zuk {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -272,3 +274,5 @@ TEST(PictureStore, RunsOnAnEightBitScreenThroughItsTrueColourVisual) {
 }
 
 }  // namespace
+
+}  // namespace zuk

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace zuk {
+
 namespace {
 
 // Core requests and those of MIT-SHM that the cut depends on.
@@ -58,3 +60,5 @@ void LoadingCutPoint::follow(const XClientMessage& request) {
     }
   }
 }
+
+}  // namespace zuk

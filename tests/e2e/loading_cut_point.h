@@ -9,6 +9,8 @@
 #include "shared_segments.h"
 #include "x_request_stream.h"
 
+namespace zuk {
+
 // Where to lose the X server in the middle of the program's loading, told
 // from the requests that the program sends. The loading shows frame 0 with
 // one shared-memory put (MIT-SHM's ShmPutImage) into the picture area and
@@ -46,3 +48,5 @@ class LoadingCutPoint {
   int roundTrips_ = 0;
   std::optional<std::chrono::steady_clock::time_point> cutTime_;
 };
+
+}  // namespace zuk

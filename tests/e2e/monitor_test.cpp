@@ -12,6 +12,8 @@
 #include "randr_monitors.h"
 #include "viewer_session.h"
 
+namespace zuk {
+
 namespace {
 
 // Two monitors of 1280 by 1024 side by side, as two screens on one desk,
@@ -126,3 +128,5 @@ INSTANTIATE_TEST_SUITE_P(Desktops, SmallMonitorTest,
                          [](const auto& info) { return setupName(info.param); });
 
 }  // namespace
+
+}  // namespace zuk

@@ -6,6 +6,8 @@
 
 #include "viewer_test.h"
 
+namespace zuk {
+
 namespace {
 
 // A column of the picture area's sunken edge: the pointer there gives no
@@ -129,3 +131,5 @@ TEST(DesktopSettings, DoubleClickFollowsTheDesktopsDistance) {
 }
 
 }  // namespace
+
+}  // namespace zuk

@@ -8,6 +8,8 @@
 
 #include "viewer_test.h"
 
+namespace zuk {
+
 namespace {
 
 class PlaybackKeysTest : public ViewerTest {
@@ -121,3 +123,5 @@ TEST_P(PlaybackKeysTest, EscEndsTheProgram) {
 ZUK_ON_BOTH_DESKTOPS_AND_16_BITS(PlaybackKeysTest);
 
 }  // namespace
+
+}  // namespace zuk

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace zuk {
+
 namespace {
 
 // The physical size that goes with `pixels` at 96 dots per inch.
@@ -40,3 +42,5 @@ void setMonitors(Display* display, std::span<const TestMonitor> monitors) {
   }
   XSync(display, False);
 }
+
+}  // namespace zuk

@@ -4,6 +4,8 @@
 
 #include <span>
 
+namespace zuk {
+
 // A monitor as a test lays it out on the screen.
 struct TestMonitor {
   int x;
@@ -17,3 +19,5 @@ struct TestMonitor {
 // `display`, in place of the one that shows the whole screen: the first of
 // them takes over the screen's output. Returns once the server has them.
 void setMonitors(Display* display, std::span<const TestMonitor> monitors);
+
+}  // namespace zuk

@@ -8,6 +8,8 @@
 #include "committed_frames.h"
 #include "frame_files.h"
 
+namespace zuk {
+
 namespace {
 
 constexpr int kStep = 5;                 // compare every fifth pixel each way
@@ -58,3 +60,5 @@ std::optional<int> ReferenceFrames::identify(const std::uint8_t* pixels, int wid
   }
   return bestIndex;
 }
+
+}  // namespace zuk

@@ -6,6 +6,8 @@
 
 #include "decode_jpeg.h"
 
+namespace zuk {
+
 // The 24 committed frames, decoded from assets/frames/ by the tests' own
 // decoding, to tell which frame the window shows and what it should look
 // like.
@@ -25,3 +27,5 @@ class ReferenceFrames {
  private:
   const std::vector<DecodedImage>& frames_;
 };
+
+}  // namespace zuk

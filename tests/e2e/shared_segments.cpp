@@ -2,6 +2,8 @@
 
 #include <sys/shm.h>
 
+namespace zuk {
+
 namespace {
 
 constexpr std::uint8_t kZPixmap = 2;
@@ -68,3 +70,5 @@ std::optional<SharedPicture> SharedSegments::picture(const XClientMessage& reque
   }
   return picture;
 }
+
+}  // namespace zuk

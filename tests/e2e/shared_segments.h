@@ -8,6 +8,8 @@
 
 #include "x_request_stream.h"
 
+namespace zuk {
+
 // A picture read from a shared-memory segment: 32-bit pixels, rows of
 // 4 * width bytes.
 struct SharedPicture {
@@ -42,3 +44,5 @@ class SharedSegments {
   };
   std::map<std::uint32_t, Segment> segments_;  // by the client's segment id
 };
+
+}  // namespace zuk

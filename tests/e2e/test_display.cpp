@@ -14,6 +14,8 @@
 
 #include "e2e_config.h"
 
+namespace zuk {
+
 std::uint32_t Grab::at(int x, int y) const {
   const std::uint8_t* p =
       pixels.data() + static_cast<std::ptrdiff_t>(y) * rowBytes + static_cast<std::ptrdiff_t>(x) * 4;
@@ -239,3 +241,5 @@ std::optional<XEvent> TestDisplay::waitForEvent(const std::function<bool(const X
   }
   return std::nullopt;
 }
+
+}  // namespace zuk

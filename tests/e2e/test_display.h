@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace zuk {
+
 // Pixels grabbed from the screen, whatever its depth, as 32-bit pixels in
 // the order blue, green, red, unused, each channel widened to 8 bits.
 struct Grab {
@@ -67,3 +69,5 @@ class TestDisplay {
  private:
   Display* display_;
 };
+
+}  // namespace zuk

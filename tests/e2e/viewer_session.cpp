@@ -7,6 +7,8 @@
 #include "e2e_config.h"
 #include "window_facts.h"
 
+namespace zuk {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -147,3 +149,5 @@ void ViewerSession::clickAt(int x, int y) {
 std::optional<int> ViewerSession::waitForExit(std::chrono::milliseconds limit) {
   return viewer_->waitForExit(limit);
 }
+
+}  // namespace zuk

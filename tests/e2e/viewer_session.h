@@ -14,6 +14,8 @@
 #include "window_finder.h"
 #include "x_server.h"
 
+namespace zuk {
+
 // How the viewer's X server is set up: bare, or with a window manager.
 enum class Desktop { Bare, WindowManager };
 
@@ -101,3 +103,5 @@ bool stepsGo(const std::vector<int>& seen, int direction);
 
 // Whether the wait status is that of a normal exit with `code`.
 bool exitedWith(const std::optional<int>& status, int code);
+
+}  // namespace zuk

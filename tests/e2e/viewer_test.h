@@ -7,6 +7,8 @@
 #include "e2e_config.h"
 #include "viewer_session.h"
 
+namespace zuk {
+
 // A test that runs with the viewer started and showing its frames, in an X
 // server set up as the parameter says.
 class ViewerTest : public ::testing::TestWithParam<ViewerSetup> {
@@ -34,3 +36,5 @@ class ViewerTest : public ::testing::TestWithParam<ViewerSetup> {
                                              ViewerSetup{Desktop::WindowManager, 24},          \
                                              ViewerSetup{Desktop::Bare, 16}),                  \
                            [](const auto& info) { return setupName(info.param); })
+
+}  // namespace zuk

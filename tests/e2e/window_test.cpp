@@ -10,6 +10,8 @@
 #include "read_file.h"
 #include "viewer_test.h"
 
+namespace zuk {
+
 namespace {
 
 using WindowTest = ViewerTest;
@@ -141,3 +143,5 @@ TEST_P(WindowTest, DrawsTheSunkenEdgeAndTheFrameFromItsInnerCorner) {
 ZUK_ON_BOTH_DESKTOPS_AND_16_BITS(WindowTest);
 
 }  // namespace
+
+}  // namespace zuk

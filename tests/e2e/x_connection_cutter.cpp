@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace zuk {
+
 namespace {
 
 // Display numbers well above those that the tests' servers take from 0 up.
@@ -181,3 +183,5 @@ void XConnectionCutter::relay(int client, int server) {
     }
   }
 }
+
+}  // namespace zuk

@@ -6,6 +6,8 @@
 
 #include "x_request_stream.h"
 
+namespace zuk {
+
 // A go-between for one X client and the test's X server, on a display
 // number of its own, that can lose the server for the client at a chosen
 // request: that request never reaches the server, and both connections are
@@ -43,3 +45,5 @@ class XConnectionCutter {
   int stopWrite_ = -1;
   std::thread thread_;
 };
+
+}  // namespace zuk

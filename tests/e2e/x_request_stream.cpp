@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zuk {
+
 namespace {
 
 std::uint32_t readNumber(const std::uint8_t* at, std::size_t width, bool bigEndian) {
@@ -77,3 +79,5 @@ std::optional<XClientMessage> XRequestStream::next() {
   setUpDone_ = true;
   return message;
 }
+
+}  // namespace zuk

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace zuk {
+
 // One whole message of an X client: its connection set-up, or a request.
 // Numbers are read in the byte order that the client declared in its
 // set-up.
@@ -40,3 +42,5 @@ class XRequestStream {
   bool setUpDone_ = false;
   bool bigEndian_ = false;
 };
+
+}  // namespace zuk

@@ -7,6 +7,8 @@
 
 #include "x_request_stream.h"
 
+namespace zuk {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -78,3 +80,5 @@ TEST(XRequestStream, ReadsTheLengthOfBigRequests) {
 }
 
 }  // namespace
+
+}  // namespace zuk

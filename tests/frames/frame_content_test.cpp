@@ -11,6 +11,8 @@
 #include "committed_frames.h"
 #include "frame_files.h"
 
+namespace zuk {
+
 namespace {
 
 const std::uint8_t* pixel(const DecodedImage& image, std::size_t i) { return &image.rgb[3 * i]; }
@@ -132,3 +134,5 @@ TEST(FrameDecoding, RejectsDataThatIsNoJpeg) {
 }
 
 }  // namespace
+
+}  // namespace zuk

@@ -13,6 +13,8 @@
 #include "frame_files.h"
 #include "read_file.h"
 
+namespace zuk {
+
 namespace {
 
 struct Segment {
@@ -167,3 +169,5 @@ TEST(StandardHuffmanTables, AreThoseOfAnnexK) {
 }
 
 }  // namespace
+
+}  // namespace zuk

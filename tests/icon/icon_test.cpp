@@ -8,6 +8,8 @@
 #include "program_icon.h"
 #include "read_file.h"
 
+namespace zuk {
+
 namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
@@ -87,3 +89,5 @@ TEST(IcoDecoding, RejectsDataThatIsNoIconOrCutShort) {
 }
 
 }  // namespace
+
+}  // namespace zuk

@@ -5,6 +5,8 @@
 
 #include "outlines.h"
 
+namespace zuk {
+
 namespace {
 
 double cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -62,3 +64,5 @@ TEST(GearOutline, HasItsTeethBetweenRootAndTipAndOneOnThePhase) {
 }
 
 }  // namespace
+
+}  // namespace zuk

@@ -8,6 +8,8 @@
 #include "camera_path.h"
 #include "rasterizer.h"
 
+namespace zuk {
+
 namespace {
 
 // A camera straight down the z axis, the model's origin 10 units away.
@@ -83,3 +85,5 @@ TEST(CameraPath, TurnsByTheSameStepFromEveryFrameIncluding23To0) {
 }
 
 }  // namespace
+
+}  // namespace zuk

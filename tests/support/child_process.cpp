@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
+namespace zuk {
+
 namespace {
 
 // Builds the child's environment before forking: only async-signal-safe
@@ -142,3 +144,5 @@ std::string describeStatus(int status) {
   }
   return "status " + std::to_string(status);
 }
+
+}  // namespace zuk

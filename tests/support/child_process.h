@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace zuk {
+
 // A program that a test or a benchmark starts and ends: `argv` (its first
 // word looked up on PATH when it names no path) with `environment` changes
 // ("NAME=value" sets NAME, "NAME" alone removes it). Standard input and
@@ -41,3 +43,5 @@ class ChildProcess {
 
 // How a wait status reads: "exit 0", "signal 11".
 std::string describeStatus(int status);
+
+}  // namespace zuk

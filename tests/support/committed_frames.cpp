@@ -3,6 +3,8 @@
 #include "frame_files.h"
 #include "read_file.h"
 
+namespace zuk {
+
 const std::vector<DecodedImage>& committedFrames() {
   static const std::vector<DecodedImage> frames = [] {
     std::vector<DecodedImage> all;
@@ -12,3 +14,5 @@ const std::vector<DecodedImage>& committedFrames() {
   }();
   return frames;
 }
+
+}  // namespace zuk

@@ -6,6 +6,8 @@
 
 #include <jpeglib.h>
 
+namespace zuk {
+
 namespace {
 
 // The library reports a fatal error by calling error_exit, which must not
@@ -64,3 +66,5 @@ DecodedImage decodeJpegRgb(std::span<const std::uint8_t> bytes) {
   if (!decoded) throw std::runtime_error(trap.message);
   return image;
 }
+
+}  // namespace zuk

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace zuk {
+
 // A decoded picture, 8-bit RGB, row by row from the top.
 struct DecodedImage {
   int width = 0;
@@ -19,3 +21,5 @@ struct DecodedImage {
 // tests' own beside the viewer's decoder. Throws std::runtime_error with the
 // library's message when the data cannot be decoded.
 DecodedImage decodeJpegRgb(std::span<const std::uint8_t> bytes);
+
+}  // namespace zuk

@@ -6,6 +6,8 @@
 #include "decode_jpeg.h"
 #include "read_file.h"
 
+namespace zuk {
+
 std::string frameFile(int frame) {
   return "frames/" + window_facts::frameFileName(frame);
 }
@@ -23,3 +25,5 @@ std::vector<std::uint8_t> framePixels(int frame) {
   }
   return pixels;
 }
+
+}  // namespace zuk

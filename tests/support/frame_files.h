@@ -6,6 +6,8 @@
 
 #include "window_facts.h"
 
+namespace zuk {
+
 using window_facts::kFrameCount;
 using window_facts::kFrameSize;
 
@@ -18,3 +20,5 @@ std::string frameFile(int frame);
 // unused, rows of 2800 bytes. Throws when the file cannot be read or decoded
 // or is of another size.
 std::vector<std::uint8_t> framePixels(int frame);
+
+}  // namespace zuk

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace zuk {
+
 namespace {
 
 // The little-endian number of `size` bytes at `at`.
@@ -65,3 +67,5 @@ std::vector<ArgbPicture> readIcoPictures(std::span<const std::uint8_t> bytes) {
   }
   return pictures;
 }
+
+}  // namespace zuk

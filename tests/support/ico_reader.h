@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+namespace zuk {
+
 // One picture of an icon file as the window system takes it: rows from the
 // top, each pixel 0xAARRGGBB, 0 where the picture's mask leaves it
 // transparent.
@@ -17,3 +19,5 @@ struct ArgbPicture {
 // palette bitmaps, in the order of its directory. Throws std::runtime_error
 // on anything else.
 std::vector<ArgbPicture> readIcoPictures(std::span<const std::uint8_t> bytes);
+
+}  // namespace zuk

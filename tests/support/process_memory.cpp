@@ -3,6 +3,8 @@
 #include <fstream>
 #include <string>
 
+namespace zuk {
+
 std::optional<ProcessMemory> readProcessMemory(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   ProcessMemory memory;
@@ -21,3 +23,5 @@ std::optional<ProcessMemory> readProcessMemory(pid_t pid) {
   }
   return memory;
 }
+
+}  // namespace zuk

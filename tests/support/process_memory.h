@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace zuk {
+
 // A process's resident memory as the kernel counts it, in KiB: now (VmRSS)
 // and the most it has held so far (VmHWM). Pages of a shared-memory segment
 // count for every process that has touched them.
@@ -14,3 +16,5 @@ struct ProcessMemory {
 
 // None once the process has ended.
 std::optional<ProcessMemory> readProcessMemory(pid_t pid);
+
+}  // namespace zuk

@@ -4,6 +4,8 @@
 
 #include <thread>
 
+namespace zuk {
+
 namespace {
 
 std::optional<Window> findWindow(Display* display, Window window, const std::string& title) {
@@ -46,3 +48,5 @@ std::optional<Window> waitForWindow(Display* display, const std::string& title, 
   }
   return std::nullopt;
 }
+
+}  // namespace zuk

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <thread>
 
+namespace zuk {
+
 namespace {
 
 constexpr const char* kXvfb = ZUK_XVFB_PROGRAM;
@@ -104,3 +106,5 @@ void XServer::startWindowManager(const std::string& openbox) {
   XSync(display, False);
   XCloseDisplay(display);
 }
+
+}  // namespace zuk

@@ -6,6 +6,8 @@
 
 #include "child_process.h"
 
+namespace zuk {
+
 // The size of a screen, in pixels.
 struct ScreenSize {
   int width;
@@ -41,3 +43,5 @@ class XServer {
   std::unique_ptr<ChildProcess> windowManager_;
   std::string display_;
 };
+
+}  // namespace zuk

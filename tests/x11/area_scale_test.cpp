@@ -4,6 +4,8 @@
 
 #include "program_window.h"
 
+namespace zuk {
+
 namespace {
 
 // The picture area of the program's window, as its description gives it: a
@@ -35,3 +37,5 @@ TEST(AreaScale, TellsTheInnerPartFromTheSunkenEdge) {
 }
 
 }  // namespace
+
+}  // namespace zuk

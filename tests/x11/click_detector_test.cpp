@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace zuk {
+
 namespace {
 
 using Outcome = ClickDetector::Outcome;
@@ -91,3 +93,5 @@ TEST(ClickDetector, OtherButtonsAreNoClicksAndTheWheelIsIgnored) {
 }
 
 }  // namespace
+
+}  // namespace zuk

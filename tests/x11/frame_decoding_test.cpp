@@ -14,6 +14,8 @@
 #include "committed_frames.h"
 #include "embedded_frames.h"
 
+namespace zuk {
+
 namespace {
 
 constexpr PixelFormat kRgb565{0xF800, 0x07E0, 0x001F, 2, false};
@@ -109,3 +111,5 @@ TEST(DecodedFrames, NamesTheFirstHolderWhoseFrameFails) {
 }
 
 }  // namespace
+
+}  // namespace zuk

@@ -9,6 +9,8 @@
 
 #include "pixel_format.h"
 
+namespace zuk {
+
 namespace {
 
 struct Layout {
@@ -72,3 +74,5 @@ TEST(PixelFormat, ColoursRoundToTheNearestLevel) {
 }
 
 }  // namespace
+
+}  // namespace zuk

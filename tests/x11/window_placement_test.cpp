@@ -8,6 +8,8 @@
 #include <ostream>
 #include <vector>
 
+namespace zuk {
+
 void PrintTo(const ScreenArea& area, std::ostream* out) {
   *out << area.width << "x" << area.height << "+" << area.x << "+" << area.y;
 }
@@ -71,3 +73,5 @@ TEST(WindowPlacement, CentresTheWindowWhereItFitsAndKeepsItsTopLeftCornerOnTheAr
 }
 
 }  // namespace
+
+}  // namespace zuk

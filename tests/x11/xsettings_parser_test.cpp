@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace zuk {
+
 namespace {
 
 // Builds the bytes of an _XSETTINGS_SETTINGS property, little-endian.
@@ -91,3 +93,5 @@ TEST(DoubleClickSettings, KeepsTheDefaultForWhatIsMissingOrMalformed) {
 }
 
 }  // namespace
+
+}  // namespace zuk

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace zuk {
+
 namespace {
 
 void put16(std::vector<std::uint8_t>& out, unsigned value) {
@@ -85,3 +87,5 @@ std::vector<std::uint8_t> encodeIco(const std::vector<IndexedImage>& images) {
   for (const auto& bitmap : bitmaps) out.insert(out.end(), bitmap.begin(), bitmap.end());
   return out;
 }
+
+}  // namespace zuk

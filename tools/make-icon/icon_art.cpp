@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace zuk {
+
 namespace {
 
 struct Point {
@@ -100,3 +102,5 @@ IndexedImage drawMonochrome(int size) {
 }  // namespace
 
 std::vector<IndexedImage> drawIcon() { return {drawMonochrome(32), drawColour(32), drawColour(16)}; }
+
+}  // namespace zuk

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace zuk {
+
 // One picture of the program icon, as indices into its palette.
 struct IndexedImage {
   int size = 0;                        // width and height in pixels
@@ -15,3 +17,5 @@ struct IndexedImage {
 // colours. Each shows a white slab seen at a slant, its upper edge cyan, its
 // shadow grey at its lower right, on a transparent ground.
 std::vector<IndexedImage> drawIcon();
+
+}  // namespace zuk

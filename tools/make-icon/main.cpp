@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make-icon OUTPUT.ico\n");
     return 2;
   }
-  const std::vector<std::uint8_t> bytes = encodeIco(drawIcon());
+  const std::vector<std::uint8_t> bytes = zuk::encodeIco(zuk::drawIcon());
   std::ofstream out(argv[1], std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();

@@ -7,6 +7,8 @@
 #include "parts.h"
 #include "solids.h"
 
+namespace zuk {
+
 using namespace layout;
 
 namespace {
@@ -48,3 +50,5 @@ void addBedPlate(Mesh& mesh) {
   }
   addShells(mesh);
 }
+
+}  // namespace zuk

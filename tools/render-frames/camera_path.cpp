@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+namespace zuk {
+
 namespace {
 
 // The axis of the turn, in camera space.
@@ -31,3 +33,5 @@ View viewOfFrame(int frame) {
   const double angle = 2 * std::numbers::pi * frame / kFrameCount;
   return {rotation(normalized(kAxis), angle) * orthonormalized(kFirstTurn), kPivot, kDistance};
 }
+
+}  // namespace zuk

@@ -4,6 +4,8 @@
 #include "vec3.h"
 #include "window_facts.h"
 
+namespace zuk {
+
 using window_facts::kFrameCount;
 
 // How the camera sees the model in one frame: camera-space position of a
@@ -21,3 +23,5 @@ struct View {
 // from the gear side over the piston crowns to the plate side, then round to
 // the flanged end of the crankshaft and back.
 View viewOfFrame(int frame);
+
+}  // namespace zuk

@@ -6,6 +6,8 @@
 #include "parts.h"
 #include "solids.h"
 
+namespace zuk {
+
 using namespace layout;
 
 // For each cylinder: the connecting rod from its crank pin to the slider pin,
@@ -23,3 +25,5 @@ void addConnectingRodsAndSliders(Mesh& mesh) {
     addPrism(mesh, circle({0, pinZ}, 0.13, 24), acrossX({x - 0.95, 0, 0}), 1.9, kPinYellow);
   }
 }
+
+}  // namespace zuk

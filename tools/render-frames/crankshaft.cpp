@@ -7,6 +7,8 @@
 #include "parts.h"
 #include "solids.h"
 
+namespace zuk {
+
 namespace {
 
 using namespace layout;
@@ -61,3 +63,5 @@ void addCrankshaft(Mesh& mesh) {
   addShaftPiece(mesh, -6.0, -5.6, 0.33);
   addShaftPiece(mesh, -6.4, -6.0, 0.24);
 }
+
+}  // namespace zuk

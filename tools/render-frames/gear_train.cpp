@@ -6,6 +6,8 @@
 #include "parts.h"
 #include "solids.h"
 
+namespace zuk {
+
 using namespace layout;
 
 // One spur gear for each rack, on a shaft beside the crankshaft. Each gear has
@@ -30,3 +32,5 @@ void addGearTrain(Mesh& mesh) {
     addBand(mesh, outline, hub, true, acrossX({x - kHalfWidth, 0, 0}), 2 * kHalfWidth, kGearTeal);
   }
 }
+
+}  // namespace zuk

@@ -5,6 +5,8 @@
 
 #include <jpeglib.h>
 
+namespace zuk {
+
 std::vector<std::uint8_t> encodeJpeg(const Image& image) {
   jpeg_compress_struct cinfo{};
   jpeg_error_mgr errors{};
@@ -50,3 +52,5 @@ std::vector<std::uint8_t> encodeJpeg(const Image& image) {
   std::free(buffer);
   return bytes;
 }
+
+}  // namespace zuk

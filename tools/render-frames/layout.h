@@ -6,7 +6,7 @@
 // Where the parts of the mechanism sit, in model units. The crankshaft runs
 // along x with its flange at the +x end; the pistons stand above it (+z);
 // the gears and sliders are on the +y side, the broad plate on the -y side.
-namespace layout {
+namespace zuk::layout {
 
 constexpr double kDegree = std::numbers::pi / 180;
 
@@ -50,4 +50,4 @@ constexpr double kPlateBottom = 1.7;
 constexpr double kPlateTop = 3.25;
 constexpr double kGuideTop = 4.6;
 
-}  // namespace layout
+}  // namespace zuk::layout

@@ -16,6 +16,8 @@
 #include "parts.h"
 #include "rasterizer.h"
 
+namespace zuk {
+
 namespace {
 
 // The frames that the command line asks for, or nothing when it is wrong.
@@ -54,17 +56,19 @@ std::vector<std::vector<std::uint8_t>> renderFrames(const Mesh& mesh, const std:
 
 }  // namespace
 
+}  // namespace zuk
+
 int main(int argc, char** argv) {
-  const std::optional<std::vector<int>> frames = requestedFrames(argc, argv);
+  const std::optional<std::vector<int>> frames = zuk::requestedFrames(argc, argv);
   if (!frames) {
     std::fprintf(stderr, "usage: render-frames OUTPUT_DIR [FRAME 0-23]\n");
     return 2;
   }
 
-  const Mesh mesh = buildMechanism();
-  const std::vector<std::vector<std::uint8_t>> files = renderFrames(mesh, *frames);
+  const zuk::Mesh mesh = zuk::buildMechanism();
+  const std::vector<std::vector<std::uint8_t>> files = zuk::renderFrames(mesh, *frames);
   for (std::size_t i = 0; i < frames->size(); ++i) {
-    const std::string path = std::string(argv[1]) + "/" + window_facts::frameFileName((*frames)[i]);
+    const std::string path = std::string(argv[1]) + "/" + zuk::window_facts::frameFileName((*frames)[i]);
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(files[i].data()), static_cast<std::streamsize>(files[i].size()));
     out.close();

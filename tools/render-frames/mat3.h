@@ -4,6 +4,8 @@
 
 #include "vec3.h"
 
+namespace zuk {
+
 // A 3x3 matrix, row by row; here always a rotation.
 struct Mat3 {
   std::array<Vec3, 3> rows;
@@ -30,3 +32,5 @@ inline Mat3 rotation(const Vec3& axis, double angle) {
            Vec3{y * x * t + z * s, c + y * y * t, y * z * t - x * s},
            Vec3{z * x * t - y * s, z * y * t + x * s, c + z * z * t}}};
 }
+
+}  // namespace zuk

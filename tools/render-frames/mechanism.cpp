@@ -3,6 +3,8 @@
 #include "layout.h"
 #include "parts.h"
 
+namespace zuk {
+
 double sliderPinZ(std::size_t cylinder) {
   const double angle = layout::kCrankAngle[cylinder];
   const double across = layout::kThrow * std::sin(angle);
@@ -19,3 +21,5 @@ Mesh buildMechanism() {
   addBedPlate(mesh);
   return mesh;
 }
+
+}  // namespace zuk

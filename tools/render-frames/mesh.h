@@ -5,6 +5,8 @@
 
 #include "vec3.h"
 
+namespace zuk {
+
 // A surface colour at full light, 8 bits a channel.
 struct Rgb {
   std::uint8_t r = 0;
@@ -23,3 +25,5 @@ struct Triangle {
 // The whole model: the surfaces of all its parts. Faces need no particular
 // winding: the renderer lights whichever side faces the camera.
 using Mesh = std::vector<Triangle>;
+
+}  // namespace zuk

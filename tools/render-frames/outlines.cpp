@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+namespace zuk {
+
 std::vector<Vec2> circle(Vec2 centre, double radius, int points) {
   std::vector<Vec2> out;
   for (int i = 0; i < points; ++i) {
@@ -110,3 +112,5 @@ HoleBand cutHole(const std::vector<Vec2>& region, Vec2 centre, double radius, in
   }
   return band;
 }
+
+}  // namespace zuk

@@ -4,6 +4,8 @@
 
 #include "vec3.h"
 
+namespace zuk {
+
 // Flat outlines, as closed or open polylines, for the solids of the model.
 
 // A circle of the given radius about `centre`, as `points` points
@@ -30,3 +32,5 @@ struct HoleBand {
   std::vector<Vec2> rim;
 };
 HoleBand cutHole(const std::vector<Vec2>& region, Vec2 centre, double radius, int points);
+
+}  // namespace zuk

@@ -4,6 +4,8 @@
 
 #include "mesh.h"
 
+namespace zuk {
+
 // The parts of the mechanism, each added to the model in its one pose.
 void addCrankshaft(Mesh& mesh);
 void addPistons(Mesh& mesh);
@@ -16,3 +18,5 @@ double sliderPinZ(std::size_t cylinder);
 
 // The model: all of the parts.
 Mesh buildMechanism();
+
+}  // namespace zuk

@@ -6,6 +6,8 @@
 #include "parts.h"
 #include "solids.h"
 
+namespace zuk {
+
 namespace {
 
 using namespace layout;
@@ -64,3 +66,5 @@ void addPistons(Mesh& mesh) {
     addRack(mesh, x, crownBottom);
   }
 }
+
+}  // namespace zuk

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace zuk {
+
 namespace {
 
 constexpr int kSamples = 3;  // samples a pixel along each axis
@@ -124,3 +126,5 @@ Image renderView(const Mesh& mesh, const View& view) {
   }
   return samples.resolve();
 }
+
+}  // namespace zuk

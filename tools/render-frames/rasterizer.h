@@ -5,6 +5,8 @@
 #include "mesh.h"
 #include "window_facts.h"
 
+namespace zuk {
+
 using window_facts::kFrameSize;
 
 // Draws the mesh as the view sees it, kFrameSize pixels square: flat shading
@@ -12,3 +14,5 @@ using window_facts::kFrameSize;
 // hidden faces removed by a depth buffer, edges smoothed by averaging a
 // square of samples for each pixel, and black where nothing is.
 Image renderView(const Mesh& mesh, const View& view);
+
+}  // namespace zuk

@@ -1,5 +1,7 @@
 #include "solids.h"
 
+namespace zuk {
+
 namespace {
 
 Vec3 place(const Placement& at, Vec2 p, double distance) {
@@ -51,3 +53,5 @@ void addBox(Mesh& mesh, Vec3 low, Vec3 high, Rgb colour) {
   const std::vector<Vec2> rectangle{{low.y, low.z}, {high.y, low.z}, {high.y, high.z}, {low.y, high.z}};
   addPrism(mesh, rectangle, acrossX({low.x, 0, 0}), high.x - low.x, colour);
 }
+
+}  // namespace zuk

@@ -5,6 +5,8 @@
 #include "mesh.h"
 #include "vec3.h"
 
+namespace zuk {
+
 // Where a flat outline stands in space: outline point (x, y) goes to
 // origin + x * u + y * v, and the solid grows from there along `along`.
 struct Placement {
@@ -31,3 +33,5 @@ void addPrism(Mesh& mesh, const std::vector<Vec2>& outline, const Placement& at,
 
 // An axis-aligned box.
 void addBox(Mesh& mesh, Vec3 low, Vec3 high, Rgb colour);
+
+}  // namespace zuk

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace zuk {
+
 // A point or direction in space.
 struct Vec3 {
   double x = 0;
@@ -22,3 +24,5 @@ struct Vec2 {
   double x = 0;
   double y = 0;
 };
+
+}  // namespace zuk

@@ -2,6 +2,8 @@
 
 #include "tagged_value.h"
 
+namespace zuk {
+
 // Counts from 0 up to `end` in steps of 1, calling `work` once in every
 // iteration, and returns the counter's final value, which is the number of
 // iterations made: the greatest whole number not above `end`, plus one, when
@@ -18,3 +20,5 @@ TaggedValue countTo(const TaggedValue end, Work&& work) {
   }
   return counter;
 }
+
+}  // namespace zuk

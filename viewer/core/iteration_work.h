@@ -2,6 +2,8 @@
 
 #include "spin.h"
 
+namespace zuk {
+
 // The work of one iteration of the pause's count and what it works on: the
 // fixed spin in the program, which needs nothing, a counter in tests. The
 // pause calls it through this plain function pointer, nothing heavier: the
@@ -16,3 +18,5 @@ struct IterationWork {
 
 // The program's work: one spin.
 inline constexpr IterationWork kSpinWork{[](void* /*context*/) { spinOnce(); }, nullptr};
+
+}  // namespace zuk

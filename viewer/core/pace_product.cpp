@@ -3,6 +3,8 @@
 #include <cfenv>
 #include <cmath>
 
+namespace zuk {
+
 CheckedSingle checkFloatingPoint(const std::function<float()>& compute) {
   std::feclearexcept(FE_ALL_EXCEPT);
   const float value = compute();
@@ -20,3 +22,5 @@ CheckedSingle paceProduct(float x, float y) {
       [&] { return static_cast<float>(double{x} * scale * double{y}); });
   return {product.value, product.faulted || !std::isfinite(product.value)};
 }
+
+}  // namespace zuk

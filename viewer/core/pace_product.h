@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace zuk {
+
 // A single-precision result with the floating-point faults raised while it
 // was worked out: invalid operation, division by zero or overflow.
 struct CheckedSingle {
@@ -17,3 +19,5 @@ CheckedSingle checkFloatingPoint(const std::function<float()>& compute);
 // rounded once to single precision. A result that is not finite counts as a
 // fault too, since the count of a pause could never reach it.
 CheckedSingle paceProduct(float x, float y);
+
+}  // namespace zuk

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zuk {
+
 // The events of the picture area `Picture1` that have handlers. The platform
 // calls these only from inside `Platform::yieldToEvents`.
 class PictureEvents {
@@ -16,3 +18,5 @@ class PictureEvents {
   virtual void Picture1Click() = 0;
   virtual void Picture1DblClick() = 0;
 };
+
+}  // namespace zuk

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace zuk {
+
 std::string Platform::characterText(std::int16_t code) {
   if (code < 0 || code > 255) {
     raiseRuntimeError({RuntimeErrorKind::InvalidCharacterCode, std::to_string(code)});
@@ -20,3 +22,5 @@ void Platform::raiseRuntimeError(const RuntimeError& error) {
   exitWithError(error);
   std::abort();
 }
+
+}  // namespace zuk

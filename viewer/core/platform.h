@@ -6,6 +6,8 @@
 #include "picture.h"
 #include "runtime_error.h"
 
+namespace zuk {
+
 // Everything the window's logic needs from the window system and the
 // run-time. The X11 layer implements it for real; tests use a scripted double.
 class Platform {
@@ -46,3 +48,5 @@ class Platform {
   virtual void exitProgram() = 0;
   virtual void exitWithError(const RuntimeError& error) = 0;
 };
+
+}  // namespace zuk

@@ -1,5 +1,7 @@
 #include "runtime_error.h"
 
+namespace zuk {
+
 namespace {
 
 const char* title(RuntimeErrorKind kind) {
@@ -27,3 +29,5 @@ std::string describe(const RuntimeError& error) {
   }
   return text;
 }
+
+}  // namespace zuk

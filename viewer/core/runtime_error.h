@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace zuk {
+
 // What went wrong when the viewer has to stop with a run-time error. The
 // program has no error handling of its own: every such error ends it.
 enum class RuntimeErrorKind {
@@ -22,3 +24,5 @@ struct RuntimeError {
 
 // The one-line message shown for `error`, without the program's name.
 std::string describe(const RuntimeError& error);
+
+}  // namespace zuk

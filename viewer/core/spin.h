@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zuk {
+
 // How many steps of dependent integer work make one iteration of the pause's
 // count. Chosen so that the 1,000,001 iterations of the starting pause take
 // about 40 ms on the project machine: some 25 frames a second.
@@ -24,3 +26,5 @@ inline void spinOnce() {
   }
   spinState = x;
 }
+
+}  // namespace zuk

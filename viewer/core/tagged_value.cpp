@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+namespace zuk {
+
 namespace {
 
 using Kind = TaggedValue::Kind;
@@ -65,3 +67,5 @@ TaggedValue operator%(const TaggedValue& a, const TaggedValue& b) {
   // The remainder of the integer division keeps the sign of the dividend.
   return store(std::int64_t{a.integer()} % b.integer(), kind, "remainder");
 }
+
+}  // namespace zuk

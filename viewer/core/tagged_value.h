@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+namespace zuk {
+
 // An arithmetic failure in the motion state: a result beyond its integer
 // kind, a remainder by zero, or a kind the arithmetic does not take. None
 // occurs in a state the viewer can reach; should one occur anyway, it becomes
@@ -64,3 +66,5 @@ TaggedValue operator%(const TaggedValue& a, const TaggedValue& b);
 constexpr bool operator==(const TaggedValue& a, const TaggedValue& b) { return a.exact() == b.exact(); }
 constexpr bool operator>(const TaggedValue& a, const TaggedValue& b) { return a.exact() > b.exact(); }
 constexpr bool operator>=(const TaggedValue& a, const TaggedValue& b) { return a.exact() >= b.exact(); }
+
+}  // namespace zuk

@@ -7,7 +7,7 @@
 // window from them, and the tests and benchmarks that need them to do their
 // work read them here. The build's list of the frame files is
 // cmake/frame_files.cmake.
-namespace window_facts {
+namespace zuk::window_facts {
 
 // The help line that is the window's title, 136 characters, Latin-1.
 inline constexpr std::string_view kTitle =
@@ -35,4 +35,4 @@ inline std::string frameFileName(int frame) {
   return "image" + std::to_string(number / 10) + std::to_string(number % 10) + ".jpg";
 }
 
-}  // namespace window_facts
+}  // namespace zuk::window_facts

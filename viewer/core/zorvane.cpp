@@ -5,6 +5,8 @@
 #include "count.h"
 #include "pace_product.h"
 
+namespace zuk {
+
 namespace {
 
 constexpr TaggedValue i16(std::int16_t value) { return TaggedValue::int16(value); }
@@ -158,3 +160,5 @@ void zorvane::quit() {
   }
   platform_.endProgram();
 }
+
+}  // namespace zuk

@@ -10,6 +10,8 @@
 #include "tagged_value.h"
 #include "window_facts.h"
 
+namespace zuk {
+
 // The viewer's one window: its motion state, the frame store, the activation
 // with the endless playback loop, the pause between frames, and the handlers
 // of its picture area `Picture1`. It reaches the world only through
@@ -57,3 +59,5 @@ class zorvane final : public PictureEvents {
   Platform& platform_;
   IterationWork iterationWork_;
 };
+
+}  // namespace zuk

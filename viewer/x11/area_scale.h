@@ -1,5 +1,7 @@
 #pragma once
 
+namespace zuk {
+
 // The picture area's own scale for mouse positions, measured over its inner
 // part inside the sunken edge: X runs from 0 at the inner left edge to
 // 14.882811 at the inner right edge, Y from 0 at the inner top edge to
@@ -24,3 +26,5 @@ struct AreaScale {
     return h >= 0 && h < innerWidth && v >= 0 && v < innerHeight;
   }
 };
+
+}  // namespace zuk

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace zuk {
+
 namespace {
 
 constexpr unsigned kLeftButton = 1;
@@ -45,3 +47,5 @@ ClickDetector::Outcome ClickDetector::release(unsigned button, bool overArea) {
   leftHeld_ = false;
   return overArea ? Outcome::Click : Outcome::Nothing;
 }
+
+}  // namespace zuk

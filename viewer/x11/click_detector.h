@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zuk {
+
 // Turns the presses and releases of the pointer's buttons over the picture
 // area into clicks and double-clicks. A click is a press and a release of
 // the left button over the area. A second press of the left button within
@@ -30,3 +32,5 @@ class ClickDetector {
   int firstY_ = 0;
   std::uint32_t firstTime_ = 0;
 };
+
+}  // namespace zuk

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace zuk {
+
 // Ends the program on a fatal error, a run-time error or a failed start:
 // writes "zuk-rack-vcr: " and `line` on standard error and exits with
 // status 1 at once. Never returns.
@@ -11,3 +13,5 @@
 // a destructor run by std::exit could still call it. The normal end, after
 // the window is closed, leaves by std::exit (X11Platform::exitProgram).
 [[noreturn]] void die(const std::string& line);
+
+}  // namespace zuk

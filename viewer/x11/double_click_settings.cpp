@@ -4,6 +4,8 @@
 
 #include "x11_errors.h"
 
+namespace zuk {
+
 DoubleClick readDoubleClickSettings(Display* display, int screen) {
   const std::string selection = "_XSETTINGS_S" + std::to_string(screen);
   const Window owner = XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False));
@@ -29,3 +31,5 @@ DoubleClick readDoubleClickSettings(Display* display, int screen) {
   }
   return result;
 }
+
+}  // namespace zuk

@@ -8,6 +8,8 @@ extern "C" const std::uint32_t zuk_frame_count;
 extern "C" const std::uint32_t zuk_frame_sizes[];
 extern "C" const std::uint8_t zuk_frame_data[];
 
+namespace zuk {
+
 std::vector<std::span<const std::uint8_t>> embeddedFrames() {
   std::vector<std::span<const std::uint8_t>> frames;
   std::size_t offset = 0;
@@ -17,3 +19,5 @@ std::vector<std::span<const std::uint8_t>> embeddedFrames() {
   }
   return frames;
 }
+
+}  // namespace zuk

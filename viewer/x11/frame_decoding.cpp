@@ -6,6 +6,8 @@
 
 #include "jpeg_decoder.h"
 
+namespace zuk {
+
 namespace {
 
 constexpr std::size_t kPageBytes = 4096;
@@ -116,3 +118,5 @@ void FrameDecoding::dropHelpersFrom(std::size_t helper) {
     allDecoded_.arrive_and_drop();
   }
 }
+
+}  // namespace zuk

@@ -16,6 +16,8 @@
 #include "pixel_format.h"
 #include "startup_error.h"
 
+namespace zuk {
+
 // A frame picture that could not be decoded: what() is the one line that
 // says so, "cannot decode the picture of Image<holder>: " and the decoder's
 // own words.
@@ -95,3 +97,5 @@ class FrameDecoding {
   bool finishing_ = false;
   std::optional<std::jthread> helpers_;  // the first helper, which joins the others; goes first
 };
+
+}  // namespace zuk

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <new>
 
+namespace zuk {
+
 namespace {
 
 constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
@@ -25,3 +27,5 @@ FrameMemory::FrameMemory(std::size_t size) : mappingSize_(size + kHugePageBytes)
 }
 
 FrameMemory::~FrameMemory() { munmap(mapping_, mappingSize_); }
+
+}  // namespace zuk

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace zuk {
+
 // The memory of the process that holds the decoded frames, backed by huge
 // pages where the kernel offers them: each first write to a fresh 4 KiB page
 // costs a fault of its own, which virtual machines make slow, and 2 MiB
@@ -23,3 +25,5 @@ class FrameMemory {
   std::uint8_t* data_ = nullptr;  // on a huge-page boundary
   std::size_t size_;
 };
+
+}  // namespace zuk

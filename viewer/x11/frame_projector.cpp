@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace zuk {
+
 namespace {
 
 // A copy of `frame`'s pixels (in the visual's format) in a new pixmap on the
@@ -76,3 +78,5 @@ void FrameProjector::redraw() {
               x, y);
   }
 }
+
+}  // namespace zuk

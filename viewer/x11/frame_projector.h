@@ -14,6 +14,8 @@
 #include "x11_window.h"
 #include "x_owners.h"
 
+namespace zuk {
+
 // The one object that shows the frames in the picture area: it holds them
 // ready, decoded and converted, and draws the picture asked for into the
 // area's inner part, clipped to it, with nothing decoded or converted then.
@@ -54,3 +56,5 @@ class FrameProjector {
   std::vector<PictureRef> pictures_;
   PictureRef shown_;
 };
+
+}  // namespace zuk

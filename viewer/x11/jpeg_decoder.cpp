@@ -5,6 +5,8 @@
 
 #include <jpeglib.h>
 
+namespace zuk {
+
 namespace {
 
 // libjpeg reports failures by calling back; these callbacks keep the
@@ -76,3 +78,5 @@ void decodeJpeg(std::span<const std::uint8_t> jpeg, std::uint8_t* pixels, std::s
     throw JpegError(manager.message);
   }
 }
+
+}  // namespace zuk

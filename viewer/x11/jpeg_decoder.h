@@ -5,6 +5,8 @@
 #include <span>
 #include <stdexcept>
 
+namespace zuk {
+
 // A JPEG file that libjpeg could not read; what() carries the decoder's own
 // words. Warnings about corrupt data count as failures too: a damaged frame
 // is never shown half grey.
@@ -25,3 +27,5 @@ JpegSize readJpegSize(std::span<const std::uint8_t> jpeg);
 // red, unused (a 24-bit X visual's pixel on a little-endian server), rows of
 // `rowBytes` bytes. `pixels` must hold the height times `rowBytes`.
 void decodeJpeg(std::span<const std::uint8_t> jpeg, std::uint8_t* pixels, std::size_t rowBytes);
+
+}  // namespace zuk

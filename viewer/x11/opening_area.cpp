@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace zuk {
+
 namespace {
 
 bool hasMonitors(Display* display) {
@@ -59,3 +61,5 @@ ScreenArea readOpeningArea(Display* display, int screen) {
   }
   return chooseOpeningArea(monitors, readPointer(display, root), whole);
 }
+
+}  // namespace zuk

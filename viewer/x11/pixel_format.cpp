@@ -2,6 +2,8 @@
 
 #include <bit>
 
+namespace zuk {
+
 namespace {
 
 // One colour channel of a true-colour pixel: the run of bits that its mask
@@ -59,3 +61,5 @@ void PixelConverter::convert(std::uint8_t* pixels, int width, int height, std::s
     }
   }
 }
+
+}  // namespace zuk

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace zuk {
+
 // How the X server wants the pixels of a true-colour visual laid out in an
 // image: where red, green and blue sit in a pixel's value, how many bytes a
 // pixel takes, and in which order they are stored.
@@ -43,3 +45,5 @@ class PixelConverter {
   int bytesPerPixel_;
   bool mostSignificantFirst_;
 };
+
+}  // namespace zuk

@@ -4,6 +4,8 @@
 #include "program_icon.h"
 #include "window_facts.h"
 
+namespace zuk {
+
 WindowDescription programWindow() {
   return {
       .title = std::string(window_facts::kTitle),
@@ -15,3 +17,5 @@ WindowDescription programWindow() {
       .icon = programIcon(),
   };
 }
+
+}  // namespace zuk

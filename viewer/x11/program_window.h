@@ -2,6 +2,10 @@
 
 #include "window_description.h"
 
+namespace zuk {
+
 // The description of the program's window: its fixed facts, the frames and
 // the icon that the build carried into the executable.
 WindowDescription programWindow();
+
+}  // namespace zuk

@@ -10,6 +10,8 @@
 #include "x11_errors.h"
 #include "x_owners.h"
 
+namespace zuk {
+
 void SharedMemoryStage::ImageFree::operator()(XImage* image) const {
   image->data = nullptr;
   XDestroyImage(image);
@@ -96,3 +98,5 @@ void SharedMemoryStage::show(Drawable target, GC gc, const std::uint8_t* pixels,
   putRequest_ = NextRequest(display_);
   XShmPutImage(display_, target, gc, image_.get(), 0, 0, x, y, width, height, False);
 }
+
+}  // namespace zuk

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace zuk {
+
 // One frame's worth of memory shared with the X server: a picture is copied
 // in and the server copies it to the window with XShmPutImage, so no pixel
 // travels through the connection. The frames themselves stay in the
@@ -49,3 +51,5 @@ class SharedMemoryStage {
   const std::uint8_t* staged_ = nullptr;         // the pixels now in the segment
   unsigned long putRequest_ = 0;                 // the request that reads the segment last
 };
+
+}  // namespace zuk

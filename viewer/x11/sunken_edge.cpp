@@ -1,5 +1,7 @@
 #include "sunken_edge.h"
 
+namespace zuk {
+
 namespace {
 
 struct Painter {
@@ -30,3 +32,5 @@ void drawSunkenEdge(Display* display, Drawable target, GC gc, const PixelFormat&
   painter.fill(kLight, 1, height - 2, width - 2, 1);
   painter.fill(kLight, width - 2, 1, 1, height - 2);
 }
+
+}  // namespace zuk

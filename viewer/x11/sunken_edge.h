@@ -6,6 +6,8 @@
 
 #include "pixel_format.h"
 
+namespace zuk {
+
 // The colours of the classic 3-D look, as 0xRRGGBB.
 namespace edge_colours {
 inline constexpr std::uint32_t kShadow = 0x808080;      // outer ring, top and left
@@ -20,3 +22,5 @@ inline constexpr std::uint32_t kFace = 0xD4D0C8;        // a control's own backg
 // sides light, so the inside looks set into the surface. `format` is the
 // window's pixel format.
 void drawSunkenEdge(Display* display, Drawable target, GC gc, const PixelFormat& format, int width, int height);
+
+}  // namespace zuk

@@ -6,6 +6,8 @@
 
 #include "startup_error.h"
 
+namespace zuk {
+
 namespace {
 
 // Depths above this carry an alpha channel, which a compositing window
@@ -92,3 +94,5 @@ PixelFormat visualFormat(Display* display, const Visual* visual, int depth) {
   return {static_cast<std::uint32_t>(visual->red_mask), static_cast<std::uint32_t>(visual->green_mask),
           static_cast<std::uint32_t>(visual->blue_mask), bits / 8, ImageByteOrder(display) == MSBFirst};
 }
+
+}  // namespace zuk

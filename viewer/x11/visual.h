@@ -4,6 +4,8 @@
 
 #include "pixel_format.h"
 
+namespace zuk {
+
 // A visual of the screen and its depth.
 struct VisualChoice {
   Visual* visual;
@@ -21,3 +23,5 @@ VisualChoice chooseVisual(Display* display, int screen);
 // faithfully: one that is not true colour (a colour map or grey levels), or
 // whose pixels take no whole number of bytes.
 PixelFormat visualFormat(Display* display, const Visual* visual, int depth);
+
+}  // namespace zuk

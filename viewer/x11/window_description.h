@@ -8,6 +8,8 @@
 #include "area_scale.h"
 #include "program_icon.h"
 
+namespace zuk {
+
 // What the platform builds the window from.
 struct WindowDescription {
   std::string title;  // Latin-1
@@ -22,3 +24,5 @@ struct WindowDescription {
   // drawn, clipped to it, and what the scale of mouse positions spans.
   AreaScale innerPart() const { return {edgeWidth, innerWidth - 2 * edgeWidth, areaHeight - 2 * edgeWidth}; }
 };
+
+}  // namespace zuk

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace zuk {
+
 ScreenArea chooseOpeningArea(std::span<const Monitor> monitors, std::optional<ScreenPoint> pointer,
                              const ScreenArea& screen) {
   if (monitors.empty()) {
@@ -43,3 +45,5 @@ WindowPlacement placeWindow(const ScreenArea& area, int width, int height) {
   }
   return {placeAlong(area.x, area.width, width), placeAlong(area.y, area.height, height), gravity};
 }
+
+}  // namespace zuk

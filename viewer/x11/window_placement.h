@@ -3,6 +3,8 @@
 #include <optional>
 #include <span>
 
+namespace zuk {
+
 // Where the window opens: on which part of the screen, and at which place
 // in it. Pure: the X server's answers come in as plain rectangles.
 
@@ -51,3 +53,5 @@ struct WindowPlacement {
 // tells a window manager to centre its frame along a centred side and to put
 // the frame's edge at that place along the other.
 WindowPlacement placeWindow(const ScreenArea& area, int width, int height);
+
+}  // namespace zuk

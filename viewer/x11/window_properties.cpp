@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace zuk {
+
 namespace {
 
 // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
@@ -82,3 +84,5 @@ void setIcon(Display* display, Window window, std::span<const IconImage> icon) {
                   PropModeReplace, reinterpret_cast<const unsigned char*>(values.data()),
                   static_cast<int>(values.size()));
 }
+
+}  // namespace zuk

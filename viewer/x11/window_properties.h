@@ -8,6 +8,8 @@
 #include "program_icon.h"
 #include "window_placement.h"
 
+namespace zuk {
+
 // The properties that tell the window manager how to treat the window. All
 // are set before the window is first mapped.
 
@@ -34,3 +36,5 @@ void setProtocols(Display* display, Window window);
 // The program icon, each of its pictures, for window managers and task bars
 // that show one (_NET_WM_ICON).
 void setIcon(Display* display, Window window, std::span<const IconImage> icon);
+
+}  // namespace zuk

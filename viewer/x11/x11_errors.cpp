@@ -7,6 +7,8 @@
 #include "die.h"
 #include "runtime_error.h"
 
+namespace zuk {
+
 namespace {
 
 bool trappedErrorSeen = false;
@@ -57,3 +59,5 @@ bool XErrorTrap::failed() {
   XSync(display_, False);
   return trappedErrorSeen;
 }
+
+}  // namespace zuk

@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+namespace zuk {
+
 // Makes every X protocol error, and the loss of the connection to the X
 // server, a run-time error that ends the program through die(). Also keeps
 // a write to a server that went away from killing the process silently with
@@ -27,3 +29,5 @@ class XErrorTrap {
   Display* display_;
   int (*previous_)(Display*, XErrorEvent*);
 };
+
+}  // namespace zuk

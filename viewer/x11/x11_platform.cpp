@@ -8,6 +8,8 @@
 #include "sunken_edge.h"
 #include "x11_errors.h"
 
+namespace zuk {
+
 X11Platform::X11Platform(DisplayConnection display, X11Window window, FrameProjector projector,
                          const PixelFormat& format, DoubleClick doubleClick, const WindowDescription& description)
     : display_(std::move(display)),
@@ -101,3 +103,5 @@ bool X11Platform::closeWindow() {
 void X11Platform::exitProgram() { std::exit(0); }
 
 void X11Platform::exitWithError(const RuntimeError& error) { die(describe(error)); }
+
+}  // namespace zuk

@@ -16,6 +16,8 @@
 #include "x_owners.h"
 #include "xsettings_parser.h"
 
+namespace zuk {
+
 // The viewer's window on X11 at work: it shows the pictures that its
 // projector holds in the window, and its event pump turns X events into the
 // picture area's handlers. x11_start.h makes one.
@@ -84,3 +86,5 @@ class X11Platform final : public Platform {
   bool needsRepaint_ = false;
   PictureEvents* events_ = nullptr;
 };
+
+}  // namespace zuk

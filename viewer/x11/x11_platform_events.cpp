@@ -6,6 +6,8 @@
 
 #include "x11_platform.h"
 
+namespace zuk {
+
 namespace {
 
 // The mouse buttons and modifier keys held during a move, as the area's
@@ -120,3 +122,5 @@ void X11Platform::onClientMessage(XEvent& event) {
 }
 
 void X11Platform::onMappingChange(XEvent& event) { XRefreshKeyboardMapping(&event.xmapping); }
+
+}  // namespace zuk

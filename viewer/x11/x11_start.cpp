@@ -13,6 +13,8 @@
 #include "visual.h"
 #include "x11_errors.h"
 
+namespace zuk {
+
 namespace {
 
 // The connection to the X server that DISPLAY names, its errors made fatal.
@@ -58,3 +60,5 @@ X11Platform startX11Platform(const WindowDescription& description) {
   return X11Platform(std::move(display), std::move(window), std::move(projector), format, doubleClick,
                      description);
 }
+
+}  // namespace zuk

@@ -3,6 +3,8 @@
 #include "sunken_edge.h"
 #include "window_properties.h"
 
+namespace zuk {
+
 X11Window::X11Window(Display* display, int screen, const VisualChoice& visual, const PixelFormat& format,
                      const ScreenArea& openingArea, const WindowDescription& description) {
   const Window root = RootWindow(display, screen);
@@ -43,3 +45,5 @@ X11Window::X11Window(Display* display, int screen, const VisualChoice& visual, c
   XMapWindow(display, area_);
   gc_ = GcOwner(XCreateGC(display, area_, 0, nullptr), GcFree{display});
 }
+
+}  // namespace zuk

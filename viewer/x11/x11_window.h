@@ -8,6 +8,8 @@
 #include "window_placement.h"
 #include "x_owners.h"
 
+namespace zuk {
+
 // The viewer's window on the X server: the top-level window, with every
 // property the window manager reads, and the picture area `Picture1` as its
 // child, mapped inside it; both in the chosen visual, the top-level window
@@ -30,3 +32,5 @@ class X11Window {
   Window area_ = None;  // destroyed with the top-level window
   GcOwner gc_;
 };
+
+}  // namespace zuk

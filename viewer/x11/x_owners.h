@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace zuk {
+
 // Owners of what the program holds on the X server: each frees its resource
 // once, when it goes or is reset, so a start that fails half way frees what
 // it made without code of its own. An owner of a server resource must go
@@ -61,3 +63,5 @@ struct GcFree {
   void operator()(GC gc) const { XFreeGC(display, gc); }
 };
 using GcOwner = std::unique_ptr<std::remove_pointer_t<GC>, GcFree>;
+
+}  // namespace zuk

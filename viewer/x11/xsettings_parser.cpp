@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace zuk {
+
 namespace {
 
 constexpr unsigned char kIntegerSetting = 0;
@@ -94,3 +96,5 @@ DoubleClick parseDoubleClickSettings(const unsigned char* data, std::size_t size
   }
   return result;
 }
+
+}  // namespace zuk

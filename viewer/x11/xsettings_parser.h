@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace zuk {
+
 // How close in time (milliseconds) and place (pixels each way) a second
 // press must follow the first to make a double-click.
 struct DoubleClick {
@@ -16,3 +18,5 @@ inline constexpr DoubleClick kDefaultDoubleClick{500, 4};
 // (Net/DoubleClickTime and Net/DoubleClickDistance); what is missing or
 // malformed keeps the value of `fallback`.
 DoubleClick parseDoubleClickSettings(const unsigned char* data, std::size_t size, DoubleClick fallback);
+
+}  // namespace zuk

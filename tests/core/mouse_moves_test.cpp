@@ -6,6 +6,8 @@
 #include "scripted_platform.h"
 #include "state_snapshot.h"
 
+namespace zuk {
+
 namespace {
 
 TEST(Mouse, NormalModeSetsOnlyThePace) {
@@ -120,3 +122,5 @@ TEST(Mouse, FloatingPointFaultRaisesTheRunTimeErrorAndLeavesKAlone) {
 }
 
 }  // namespace
+
+}  // namespace zuk
