@@ -63,13 +63,14 @@ long kilobytes(pid_t pid, const char* file, const std::string& name) {
 }
 
 bool showsFrame0(Display* display, int x, int y, const std::vector<std::uint8_t>& frame0) {
-  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y + kStripTop, kStripColumns, kStripRows,
-                            AllPlanes, ZPixmap);
+  XImage* image =
+      XGetImage(display, DefaultRootWindow(display), x, y + kStripTop, kStripColumns, kStripRows, AllPlanes, ZPixmap);
   long difference = 0;
   for (int row = 0; row < kStripRows; ++row) {
     for (int column = 0; column < kStripColumns; ++column) {
       const unsigned long pixel = XGetPixel(image, column, row);
-      const std::uint8_t* reference = frame0.data() + (static_cast<std::size_t>(kStripTop + row) * kFrameSize + column) * 4;
+      const std::uint8_t* reference =
+          frame0.data() + (static_cast<std::size_t>(kStripTop + row) * kFrameSize + column) * 4;
       difference += std::labs(static_cast<long>(pixel & 0xFF) - reference[0]) +
                     std::labs(static_cast<long>((pixel >> 8) & 0xFF) - reference[1]) +
                     std::labs(static_cast<long>((pixel >> 16) & 0xFF) - reference[2]);

@@ -21,7 +21,8 @@ std::vector<std::uint8_t> readFile(const char* path) {
 }
 
 void writeSource(std::FILE* out, const std::vector<IcoPicture>& pictures) {
-  std::fprintf(out, "// Made by embed-icon from program.ico.\n#include \"program_icon.h\"\n\nnamespace zuk {\n\nnamespace {\n");
+  std::fprintf(
+      out, "// Made by embed-icon from program.ico.\n#include \"program_icon.h\"\n\nnamespace zuk {\n\nnamespace {\n");
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     std::fprintf(out, "\nconstexpr std::uint32_t kPicture%zu[] = {", i);
     for (std::size_t p = 0; p < pictures[i].argb.size(); ++p) {
@@ -33,7 +34,9 @@ void writeSource(std::FILE* out, const std::vector<IcoPicture>& pictures) {
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     std::fprintf(out, "    {%d, %d, kPicture%zu},\n", pictures[i].width, pictures[i].height, i);
   }
-  std::fprintf(out, "};\n\n}  // namespace\n\nstd::span<const IconImage> programIcon() { return kPictures; }\n\n}  // namespace zuk\n");
+  std::fprintf(out,
+               "};\n\n}  // namespace\n\nstd::span<const IconImage> programIcon() { return kPictures; }\n\n}  // "
+               "namespace zuk\n");
 }
 
 }  // namespace

@@ -52,14 +52,16 @@ IcoPicture decodeBitmap(const Reader& in) {
 
   const std::size_t palette = 40;
   const std::size_t colours = palette + 4 * static_cast<std::size_t>(picture.colourCount);
-  const std::size_t mask = colours + rowBytes(picture.width, picture.bitsPerPixel) * static_cast<std::size_t>(picture.height);
+  const std::size_t mask =
+      colours + rowBytes(picture.width, picture.bitsPerPixel) * static_cast<std::size_t>(picture.height);
   for (int y = 0; y < picture.height; ++y) {
     const auto fromBottom = static_cast<std::size_t>(picture.height - 1 - y);
     const std::size_t colourRow = colours + fromBottom * rowBytes(picture.width, picture.bitsPerPixel);
     const std::size_t maskRow = mask + fromBottom * rowBytes(picture.width, 1);
     for (int x = 0; x < picture.width; ++x) {
       const std::uint32_t index = packedValue(in, colourRow, x, picture.bitsPerPixel);
-      if (index >= static_cast<std::uint32_t>(picture.colourCount)) throw std::runtime_error("icon pixel outside its palette");
+      if (index >= static_cast<std::uint32_t>(picture.colourCount))
+        throw std::runtime_error("icon pixel outside its palette");
       const bool transparent = packedValue(in, maskRow, x, 1) != 0;
       picture.argb.push_back(transparent ? 0 : 0xFF000000u | (in.u32(palette + 4 * std::size_t{index}) & 0xFFFFFF));
     }

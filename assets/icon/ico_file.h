@@ -10,10 +10,10 @@ namespace zuk {
 struct IcoPicture {
   int width = 0;
   int height = 0;
-  int bitsPerPixel = 0;               // 1 or 4
-  int colourCount = 0;                // entries in its palette
-  std::vector<std::uint32_t> argb;    // row-major, top row first, 0xAARRGGBB;
-                                      // transparent pixels are 0
+  int bitsPerPixel = 0;             // 1 or 4
+  int colourCount = 0;              // entries in its palette
+  std::vector<std::uint32_t> argb;  // row-major, top row first, 0xAARRGGBB;
+                                    // transparent pixels are 0
 };
 
 // Decodes the pictures of an .ico file whose pictures are uncompressed

@@ -48,8 +48,7 @@ struct Options {
 };
 
 Options readOptions(int argc, char** argv) {
-  const std::runtime_error usage(
-      "usage: first-picture --server-pid PID [--settle-ms N] -- PROGRAM ARGS...");
+  const std::runtime_error usage("usage: first-picture --server-pid PID [--settle-ms N] -- PROGRAM ARGS...");
   Options options;
   int i = 1;
   for (; i + 1 < argc && std::string(argv[i]) != "--"; i += 2) {
@@ -127,9 +126,9 @@ class ScreenGrab {
   // The pixels of a rectangle of the root window, or none when the server
   // refuses (a window that changed meanwhile); rows of 4 * width bytes.
   const std::uint8_t* grab(int x, int y, int width, int height) {
-    XImage* image = XShmCreateImage(display_, DefaultVisual(display_, DefaultScreen(display_)), 24, ZPixmap,
-                                    segment_.shmaddr, &segment_, static_cast<unsigned>(width),
-                                    static_cast<unsigned>(height));
+    XImage* image =
+        XShmCreateImage(display_, DefaultVisual(display_, DefaultScreen(display_)), 24, ZPixmap, segment_.shmaddr,
+                        &segment_, static_cast<unsigned>(width), static_cast<unsigned>(height));
     if (image == nullptr) {
       return nullptr;
     }
@@ -206,9 +205,7 @@ int measure(const Options& options) {
   }
   XSetErrorHandler(ignoreError);
   Watcher watcher(display);
-  const auto serverMemory = [&] {
-    return readProcessMemory(options.serverPid).value_or(ProcessMemory{}).residentKib;
-  };
+  const auto serverMemory = [&] { return readProcessMemory(options.serverPid).value_or(ProcessMemory{}).residentKib; };
   const long serverBefore = serverMemory();
   long serverMost = serverBefore;
 

@@ -42,8 +42,7 @@ std::optional<PictureSearch::Offset> PictureSearch::find(const std::uint8_t* pix
   const auto matches = [&](const Point& point, int offsetX, int offsetY) {
     const std::uint8_t* p = pixels + static_cast<std::ptrdiff_t>(offsetY + point.y) * rowBytes +
                             static_cast<std::ptrdiff_t>(offsetX + point.x) * 4;
-    return std::abs(p[0] - point.blue) + std::abs(p[1] - point.green) + std::abs(p[2] - point.red) <=
-           kPointTolerance;
+    return std::abs(p[0] - point.blue) + std::abs(p[1] - point.green) + std::abs(p[2] - point.red) <= kPointTolerance;
   };
   const auto allowedMisses =
       static_cast<std::size_t>((1.0 - kLeastMatchingShare) * static_cast<double>(points_.size()));

@@ -13,7 +13,7 @@ namespace zuk {
 
 namespace {
 
-constexpr int kRowStep = 7;             // rows tried when choosing
+constexpr int kRowStep = 7;              // rows tried when choosing
 constexpr double kMatchTolerance = 4.0;  // mean difference of a channel, 0 to 255
 constexpr double kLeastSeparation = 12.0;
 
@@ -59,8 +59,8 @@ FrameRowWatch::FrameRowWatch(Display* display, int left, int top, int width,
 }
 
 std::optional<int> FrameRowWatch::sample() {
-  XImage* image = XGetImage(display_, DefaultRootWindow(display_), left_, top_ + row_,
-                            static_cast<unsigned>(width_), 1, AllPlanes, ZPixmap);
+  XImage* image = XGetImage(display_, DefaultRootWindow(display_), left_, top_ + row_, static_cast<unsigned>(width_), 1,
+                            AllPlanes, ZPixmap);
   if (image == nullptr) {
     return std::nullopt;
   }

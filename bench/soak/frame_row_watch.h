@@ -15,8 +15,7 @@ class FrameRowWatch {
  public:
   // `frames`: the 24 decoded frames; the picture's top left corner is at
   // (`left`, `top`) on the screen and `width` of its columns are visible.
-  FrameRowWatch(Display* display, int left, int top, int width,
-                const std::vector<std::vector<std::uint8_t>>& frames);
+  FrameRowWatch(Display* display, int left, int top, int width, const std::vector<std::vector<std::uint8_t>>& frames);
 
   // The frame on screen now; none when the row matches no frame.
   std::optional<int> sample();

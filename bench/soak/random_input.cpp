@@ -47,8 +47,8 @@ void RandomInput::findKeys() {
       XGetKeyboardMapping(display_, static_cast<KeyCode>(minKeycode), maxKeycode - minKeycode + 1, &perKeycode);
   for (int keycode = minKeycode; keycode <= maxKeycode; ++keycode) {
     const KeySym* levels = keysyms + static_cast<std::ptrdiff_t>(keycode - minKeycode) * perKeycode;
-    const bool usable = levels[0] != NoSymbol && levels[0] != XK_Escape &&
-                        std::none_of(levels, levels + perKeycode, actsOnServer);
+    const bool usable =
+        levels[0] != NoSymbol && levels[0] != XK_Escape && std::none_of(levels, levels + perKeycode, actsOnServer);
     if (usable) {
       keys_.push_back(static_cast<unsigned>(keycode));
     }
@@ -188,10 +188,8 @@ void RandomInput::act(Clock::time_point now) {
         ++counts_["key taps"];
       }
     } else if (choice < 31) {
-      const auto held =
-          std::count_if(keysHeld_.begin(), keysHeld_.end(), [](const auto& key) { return key.second; });
-      if (held < static_cast<long>(kMostKeysHeld) &&
-          pressKey(now, std::chrono::milliseconds(between(300, 3000)))) {
+      const auto held = std::count_if(keysHeld_.begin(), keysHeld_.end(), [](const auto& key) { return key.second; });
+      if (held < static_cast<long>(kMostKeysHeld) && pressKey(now, std::chrono::milliseconds(between(300, 3000)))) {
         ++counts_["key holds"];
       }
     } else if (choice < 61) {

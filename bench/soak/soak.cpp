@@ -6,8 +6,8 @@
 //
 //   soak [--seconds N] [--seed N]      (default 600 seconds)
 #include <X11/Xlib.h>
-#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -160,8 +160,8 @@ int soak(const Options& options) {
         mostAfterFirstMinuteKib = std::max(mostAfterFirstMinuteKib, memory.residentKib);
       }
       if (second % 60 == 0) {
-        std::cout << "  minute " << second / 60 << ": resident " << memory.residentKib << " KiB, "
-                  << count.changes << " frame changes seen so far" << std::endl;
+        std::cout << "  minute " << second / 60 << ": resident " << memory.residentKib << " KiB, " << count.changes
+                  << " frame changes seen so far" << std::endl;
       }
       nextMemorySecond = second + 1;
     }
@@ -208,8 +208,8 @@ int soak(const Options& options) {
   std::cout << "X errors on the soak's own connection: " << xErrors << "\n";
 
   const bool grew = firstMinuteKib && mostAfterFirstMinuteKib > *firstMinuteKib + kGrowthAllowanceKib;
-  const bool clean = !failure && status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0 && errors.empty() &&
-                     !grew && count.unmatched == 0;
+  const bool clean = !failure && status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0 && errors.empty() && !grew &&
+                     count.unmatched == 0;
   if (failure) {
     std::cout << *failure << "\n";
   }

@@ -56,9 +56,7 @@ TEST(Clicks, SaveOnTheWayInRestoreOnTheWayOutAndSaveAgain) {
 TEST(Clicks, ManualModeStoriesThroughTheLoop) {
   using Event = ScriptedPlatform::Event;
   const Event click = [](zorvane& w) { w.Picture1Click(); };
-  const auto moveTo = [](float y) {
-    return Event([y](zorvane& w) { w.Picture1MouseMove(0, 0, 3.0F, y); });
-  };
+  const auto moveTo = [](float y) { return Event([y](zorvane& w) { w.Picture1MouseMove(0, 0, 3.0F, y); }); };
   const auto key = [](char c) { return Event([c](zorvane& w) { w.Picture1KeyPress(c); }); };
   struct Step {
     int pass;
@@ -72,18 +70,14 @@ TEST(Clicks, ManualModeStoriesThroughTheLoop) {
   };
   const std::vector<Case> cases = {
       {"running backward: click, steps, click runs backward again",
-       {{2, {key('-')}}, {4, {click}}, {5, {moveTo(5.0F)}}, {6, {moveTo(6.0F)}},
-        {7, {moveTo(2.0F)}}, {8, {click}}},
+       {{2, {key('-')}}, {4, {click}}, {5, {moveTo(5.0F)}}, {6, {moveTo(6.0F)}}, {7, {moveTo(2.0F)}}, {8, {click}}},
        9,
        {0, 1, 23, 22, 21, 21, 22, 21, 20, 19}},
       {"stopped: click, steps, click stays stopped",
        {{2, {key('/')}}, {3, {click}}, {4, {moveTo(1.0F)}}, {5, {moveTo(1.0F)}}, {6, {click}}},
        7,
        {0, 1, 0, 0, 1, 2, 2, 2}},
-      {"running forward: two clicks with no move go on forward",
-       {{3, {click}}, {4, {click}}},
-       5,
-       {0, 1, 2, 3, 4, 5}},
+      {"running forward: two clicks with no move go on forward", {{3, {click}}, {4, {click}}}, 5, {0, 1, 2, 3, 4, 5}},
       {"a run key in manual mode is replaced by the motion from before",
        {{2, {key('/')}}, {3, {click}}, {4, {key('-')}}, {6, {click}}},
        7,

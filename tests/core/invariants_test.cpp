@@ -62,8 +62,7 @@ ScriptedPlatform::Event randomEvent(std::mt19937& random) {
       return [c](zorvane& w) { w.Picture1KeyPress(c); };
     }
     case 3:
-    case 4:
-      return [](zorvane& w) { w.Picture1Click(); };
+    case 4: return [](zorvane& w) { w.Picture1Click(); };
     default: {
       const float px = x(random);
       const float py = y(random);

@@ -88,8 +88,7 @@ TEST(Loading, QuitDuringLoadingEndsBeforeTheFirstPass) {
     viewer.platform.atYield(7, quit);
     EXPECT_EQ(viewer.run(), Ending::ProgramEnded);
     EXPECT_EQ(viewer.platform.shown, (std::vector<int>{0}));
-    const std::vector<std::string> last(viewer.platform.trace.end() - 3,
-                                        viewer.platform.trace.end());
+    const std::vector<std::string> last(viewer.platform.trace.end() - 3, viewer.platform.trace.end());
     EXPECT_EQ(last, (std::vector<std::string>{"yield", "close", "end"}));
   }
 }

@@ -17,12 +17,9 @@ TEST(Mouse, NormalModeSetsOnlyThePace) {
     float k;
   };
   const Case cases[] = {
-      {10.0F, 20.0F, 6000.0F},
-      {0.1F, 0.9F, 2.7F},  // the single nearest 2.7, not the one single arithmetic gives
-      {0.0F, 15.0F, 0.0F},
-      {-2.0F, 10.0F, -600.0F},  // dragged left of the area: no iteration at all
-      {-2.0F, -10.0F, 600.0F},
-      {600.0F, 1200.0F, 21600000.0F},  // far outside, a button held
+      {10.0F, 20.0F, 6000.0F}, {0.1F, 0.9F, 2.7F},       // the single nearest 2.7, not the one single arithmetic gives
+      {0.0F, 15.0F, 0.0F},     {-2.0F, 10.0F, -600.0F},  // dragged left of the area: no iteration at all
+      {-2.0F, -10.0F, 600.0F}, {600.0F, 1200.0F, 21600000.0F},  // far outside, a button held
   };
   for (const Case& c : cases) {
     ScriptedViewer viewer;

@@ -30,11 +30,9 @@ TEST(PaceProduct, FollowsThePointer) {
     float pace;
   };
   const Case cases[] = {
-      {10.0F, 20.0F, 6000.0F},
-      {0.0F, 12.5F, 0.0F},
-      {7.0F, 0.0F, 0.0F},
-      {-1.0F, 2.0F, -60.0F},  // dragged left of the area
-      {2.0F, -0.5F, -30.0F},  // dragged above it
+      {10.0F, 20.0F, 6000.0F}, {0.0F, 12.5F, 0.0F},
+      {7.0F, 0.0F, 0.0F},      {-1.0F, 2.0F, -60.0F},  // dragged left of the area
+      {2.0F, -0.5F, -30.0F},                           // dragged above it
       {-1.0F, -2.0F, 60.0F},
   };
   for (const Case& c : cases) {
@@ -52,10 +50,10 @@ TEST(PaceProduct, FaultsOnOverflowInvalidAndNonFiniteResults) {
   const float infinity = std::numeric_limits<float>::infinity();
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float faulty[][2] = {
-      {1e30F, 1e30F},     // overflow when rounded to single precision
-      {infinity, 0.0F},   // invalid: infinity times zero
-      {infinity, 1.0F},   // an endless pause
-      {nan, 1.0F},        // a pause no count could end
+      {1e30F, 1e30F},    // overflow when rounded to single precision
+      {infinity, 0.0F},  // invalid: infinity times zero
+      {infinity, 1.0F},  // an endless pause
+      {nan, 1.0F},       // a pause no count could end
   };
   for (const auto& operands : faulty) {
     EXPECT_TRUE(paceProduct(operands[0], operands[1]).faulted) << operands[0] << " x " << operands[1];

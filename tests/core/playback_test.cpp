@@ -39,13 +39,13 @@ TEST(Playback, WorkedExampleFromTheStart) {
   };
   const TaggedValue empty;
   const std::vector<Row> rows = {
-      {1, {}, 1, {i16(1), empty, empty}},      {2, {}, 2, {i16(1), empty, empty}},
-      {3, -1, 0, {i16(1), i16(1), i16(0)}},    {4, {}, 23, {i16(1), i16(1), i16(0)}},
-      {5, -2, 23, {i16(0), i16(0), i16(0)}},   {6, {}, 23, {i16(0), i16(0), i16(0)}},
-      {7, -2, 22, {i16(0), i16(0), i16(0)}},   {8, 2, 23, {i16(0), i16(0), i16(0)}},
-      {9, 3, 1, {i16(1), i16(0), i16(1)}},     {10, {}, 2, {i16(1), i16(0), i16(1)}},
-      {11, 2, 2, {i16(0), i16(0), i16(0)}},    {12, -2, 1, {i16(0), i16(0), i16(0)}},
-      {13, -1, 23, {i16(1), i16(1), i16(0)}},  {14, 2, 23, {i16(0), i16(0), i16(0)}},
+      {1, {}, 1, {i16(1), empty, empty}},     {2, {}, 2, {i16(1), empty, empty}},
+      {3, -1, 0, {i16(1), i16(1), i16(0)}},   {4, {}, 23, {i16(1), i16(1), i16(0)}},
+      {5, -2, 23, {i16(0), i16(0), i16(0)}},  {6, {}, 23, {i16(0), i16(0), i16(0)}},
+      {7, -2, 22, {i16(0), i16(0), i16(0)}},  {8, 2, 23, {i16(0), i16(0), i16(0)}},
+      {9, 3, 1, {i16(1), i16(0), i16(1)}},    {10, {}, 2, {i16(1), i16(0), i16(1)}},
+      {11, 2, 2, {i16(0), i16(0), i16(0)}},   {12, -2, 1, {i16(0), i16(0), i16(0)}},
+      {13, -1, 23, {i16(1), i16(1), i16(0)}}, {14, 2, 23, {i16(0), i16(0), i16(0)}},
   };
   ScriptedViewer viewer;
   for (const Row& row : rows) {
@@ -137,8 +137,7 @@ TEST(Playback, EveryPassShowsItsFrameAndPausesOnceAlsoWhenStopped) {
   ASSERT_EQ(viewer.run(), Ending::ScriptDone);
   EXPECT_EQ(viewer.platform.shown, (std::vector<int>{0, 1, 0, 0, 0, 0}));
   // Passes 2 to 5: one show of the same frame, then one yield.
-  const std::vector<std::string> playback(viewer.platform.trace.end() - 8,
-                                          viewer.platform.trace.end());
+  const std::vector<std::string> playback(viewer.platform.trace.end() - 8, viewer.platform.trace.end());
   for (std::size_t i = 0; i < playback.size(); i += 2) {
     EXPECT_EQ(playback[i], "show 0");
     EXPECT_EQ(playback[i + 1], "yield");
@@ -199,8 +198,7 @@ TEST(Playback, FailuresRaiseTheRunTimeError) {
          });
        },
        RuntimeErrorKind::IndexOutOfRange, 2},
-      {"remainder by zero",
-       [](ScriptedPlatform& p) { p.beforePass(2, [](zorvane& w) { w.v2 = i16(0); }); },
+      {"remainder by zero", [](ScriptedPlatform& p) { p.beforePass(2, [](zorvane& w) { w.v2 = i16(0); }); },
        RuntimeErrorKind::Arithmetic, 2},
       {"picture area refuses frame 0", [](ScriptedPlatform& p) { p.refuseShowAt = 0; },
        RuntimeErrorKind::PictureNotShown, 0},

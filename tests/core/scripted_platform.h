@@ -44,7 +44,7 @@ class ScriptedPlatform : public Platform {
 
   // Faults to inject.
   std::optional<int> missingHolder;  // holder number whose picture is unavailable
-  std::optional<int> refuseShowAt;  // index into `shown` at which showing fails
+  std::optional<int> refuseShowAt;   // index into `shown` at which showing fails
   bool refuseClose = false;
 
   void yieldToEvents() override;

@@ -20,10 +20,9 @@ struct MotionState {
 
 // Every variable with its name, for comparing and printing one by one.
 inline constexpr std::pair<const char*, TaggedValue MotionState::*> kMotionVariables[] = {
-    {"k", &MotionState::k},     {"l", &MotionState::l},     {"m", &MotionState::m},
-    {"mm", &MotionState::mm},   {"n", &MotionState::n},     {"m1", &MotionState::m1},
-    {"mm1", &MotionState::mm1}, {"n1", &MotionState::n1},   {"nm", &MotionState::nm},
-    {"yyy", &MotionState::yyy}, {"hl", &MotionState::hl},   {"v1", &MotionState::v1},
+    {"k", &MotionState::k},   {"l", &MotionState::l},     {"m", &MotionState::m},     {"mm", &MotionState::mm},
+    {"n", &MotionState::n},   {"m1", &MotionState::m1},   {"mm1", &MotionState::mm1}, {"n1", &MotionState::n1},
+    {"nm", &MotionState::nm}, {"yyy", &MotionState::yyy}, {"hl", &MotionState::hl},   {"v1", &MotionState::v1},
     {"v2", &MotionState::v2},
 };
 
@@ -43,15 +42,9 @@ inline MotionState motionState(const zorvane& w) {
 // A tagged value as its kind and number: "empty", "int16 7", "single 2.5".
 inline void PrintTo(const TaggedValue& value, std::ostream* out) {
   switch (value.kind()) {
-    case TaggedValue::Kind::Empty:
-      *out << "empty";
-      return;
-    case TaggedValue::Kind::Int16:
-      *out << "int16 " << value.integer();
-      return;
-    case TaggedValue::Kind::Int32:
-      *out << "int32 " << value.integer();
-      return;
+    case TaggedValue::Kind::Empty: *out << "empty"; return;
+    case TaggedValue::Kind::Int16: *out << "int16 " << value.integer(); return;
+    case TaggedValue::Kind::Int32: *out << "int32 " << value.integer(); return;
     case TaggedValue::Kind::Single: {
       // The shortest digits that give back this very single.
       char digits[32];

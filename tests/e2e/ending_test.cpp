@@ -2,8 +2,8 @@
 // server goes away, and when it cannot start at all.
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -151,8 +151,8 @@ TEST_P(LoadingEndingTest, LosingTheXServerEndsTheProgramWithAFailure) {
   // In the loading: the window had been given frame 0 and nothing else.
   std::vector<std::optional<int>> shown;
   for (const SharedPicture& picture : cutPoint.windowPictures()) {
-    shown.push_back(ViewerSession::references().identify(picture.pixels.data(), picture.width, picture.height,
-                                                         picture.width * 4));
+    shown.push_back(
+        ViewerSession::references().identify(picture.pixels.data(), picture.width, picture.height, picture.width * 4));
   }
   EXPECT_EQ(shown, std::vector<std::optional<int>>(static_cast<std::size_t>(cutPoint.windowPuts()), 0));
 }
@@ -217,8 +217,11 @@ TEST(StartFailure, VisualThatIsNotTrueColourIsRefusedInOneLine) {
   const struct {
     int visualClass;
     const char* name;
-  } cases[] = {{PseudoColor, "PseudoColor"}, {DirectColor, "DirectColor"}, {StaticGray, "StaticGray"},
-               {GrayScale, "GrayScale"},     {StaticColor, "StaticColor"}};
+  } cases[] = {{PseudoColor, "PseudoColor"},
+               {DirectColor, "DirectColor"},
+               {StaticGray, "StaticGray"},
+               {GrayScale, "GrayScale"},
+               {StaticColor, "StaticColor"}};
   for (const auto& [visualClass, name] : cases) {
     Visual visual{};
     visual.c_class = visualClass;

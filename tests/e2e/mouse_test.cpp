@@ -73,7 +73,7 @@ TEST_P(MouseTest, MovesWithTheButtonHeldArriveFromOutsideTheWindow) {
   int frame = *stopped;
   expectMoveStepsTo(300, 300, frame = forwardOf(frame, 1));
   session_->display().button(1, true);
-  expectMoveStepsTo(300, 750, frame = forwardOf(frame, 1));  // below the window
+  expectMoveStepsTo(300, 750, frame = forwardOf(frame, 1));   // below the window
   expectMoveStepsTo(300, -40, frame = forwardOf(frame, -1));  // above it
   session_->display().button(1, false);
   expectMoveStepsTo(300, 400, forwardOf(frame, 1));  // still in manual mode
@@ -110,8 +110,12 @@ TEST(DesktopSettings, DoubleClickFollowsTheDesktopsDistance) {
   ViewerSession session({Desktop::Bare, 24});
   Display* display = session.display().get();
   const std::string name = "Net/DoubleClickDistance";  // 23 bytes, padded to 24
-  std::vector<unsigned char> settings = {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,  // order, serial, count
-                                         0, 0, static_cast<unsigned char>(name.size()), 0};
+  std::vector<unsigned char> settings = {0, 0, 0,
+                                         0, 1, 0,
+                                         0, 0, 1,
+                                         0, 0, 0,  // order, serial, count
+                                         0, 0, static_cast<unsigned char>(name.size()),
+                                         0};
   settings.insert(settings.end(), name.begin(), name.end());
   settings.insert(settings.end(), {0, 1, 0, 0, 0, 40, 0, 0, 0});  // padding, serial, value
   const Window manager = XCreateSimpleWindow(display, session.display().root(), 0, 0, 1, 1, 0, 0, 0);

@@ -30,8 +30,7 @@ std::uint32_t ReferenceFrames::rgbAt(int index, int x, int y) const {
   return frames_[static_cast<std::size_t>(index)].rgbAt(x, y);
 }
 
-std::optional<int> ReferenceFrames::identify(const std::uint8_t* pixels, int width, int height,
-                                             int rowBytes) const {
+std::optional<int> ReferenceFrames::identify(const std::uint8_t* pixels, int width, int height, int rowBytes) const {
   double best = std::numeric_limits<double>::max();
   int bestIndex = -1;
   for (int index = 0; index < kFrameCount; ++index) {

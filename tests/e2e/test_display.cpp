@@ -31,8 +31,7 @@ int ignoreError(Display*, XErrorEvent*) { return 0; }
 // One channel of the screen's pixels, read and widened to 8 bits.
 class Channel {
  public:
-  explicit Channel(unsigned long mask)
-      : shift_(std::countr_zero(mask)), maximum_(mask >> std::countr_zero(mask)) {}
+  explicit Channel(unsigned long mask) : shift_(std::countr_zero(mask)), maximum_(mask >> std::countr_zero(mask)) {}
 
   std::uint8_t level(unsigned long pixel) const {
     return static_cast<std::uint8_t>((((pixel >> shift_) & maximum_) * 255 + maximum_ / 2) / maximum_);
@@ -105,8 +104,8 @@ std::vector<unsigned char> TestDisplay::property(Window window, const char* name
   std::vector<unsigned char> result;
   type = None;
   format = 0;
-  if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, 1L << 20, False,
-                         AnyPropertyType, &type, &format, &count, &remaining, &data) == Success &&
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, 1L << 20, False, AnyPropertyType,
+                         &type, &format, &count, &remaining, &data) == Success &&
       data != nullptr) {
     const std::size_t unit = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
     result.assign(data, data + count * unit);

@@ -25,7 +25,8 @@ struct Grab {
   std::uint32_t at(int x, int y) const;  // 0xRRGGBB
 };
 
-// The test's own connection to the X server: reads windows' properties, grabs the screen and sends real input through XTest.
+// The test's own connection to the X server: reads windows' properties, grabs the screen and sends real input through
+// XTest.
 class TestDisplay {
  public:
   explicit TestDisplay(const std::string& name);
@@ -63,8 +64,7 @@ class TestDisplay {
   // Reads the events that arrive on this connection until one satisfies
   // `wanted`, and gives it; none after `limit`. The events before it are
   // passed over.
-  std::optional<XEvent> waitForEvent(const std::function<bool(const XEvent&)>& wanted,
-                                     std::chrono::milliseconds limit);
+  std::optional<XEvent> waitForEvent(const std::function<bool(const XEvent&)>& wanted, std::chrono::milliseconds limit);
 
  private:
   Display* display_;

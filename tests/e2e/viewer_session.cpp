@@ -53,7 +53,8 @@ const ReferenceFrames& ViewerSession::references() {
 bool ViewerSession::open(const char* program) {
   viewer_ = std::make_unique<ChildProcess>(std::vector<std::string>{program},
                                            std::vector<std::string>{"DISPLAY=" + server_->display()});
-  const std::optional<Window> found = waitForWindow(display_->get(), std::string(window_facts::kTitle), *viewer_, e2e::kStartLimit);
+  const std::optional<Window> found =
+      waitForWindow(display_->get(), std::string(window_facts::kTitle), *viewer_, e2e::kStartLimit);
   if (!found) {
     return false;
   }
@@ -146,8 +147,6 @@ void ViewerSession::clickAt(int x, int y) {
   display_->waitUntilPointerFree();
 }
 
-std::optional<int> ViewerSession::waitForExit(std::chrono::milliseconds limit) {
-  return viewer_->waitForExit(limit);
-}
+std::optional<int> ViewerSession::waitForExit(std::chrono::milliseconds limit) { return viewer_->waitForExit(limit); }
 
 }  // namespace zuk

@@ -22,19 +22,17 @@ class ViewerTest : public ::testing::TestWithParam<ViewerSetup> {
 };
 
 // Once in a bare X server and once with openbox, at 24 bits.
-#define ZUK_ON_BOTH_DESKTOPS(Suite)                                                            \
-  INSTANTIATE_TEST_SUITE_P(Desktops, Suite,                                                    \
-                           ::testing::Values(ViewerSetup{Desktop::Bare, 24},                   \
-                                             ViewerSetup{Desktop::WindowManager, 24}),         \
+#define ZUK_ON_BOTH_DESKTOPS(Suite)                                                                                    \
+  INSTANTIATE_TEST_SUITE_P(Desktops, Suite,                                                                            \
+                           ::testing::Values(ViewerSetup{Desktop::Bare, 24}, ViewerSetup{Desktop::WindowManager, 24}), \
                            [](const auto& info) { return setupName(info.param); })
 
 // As above, and once more in a bare X server of 16 bits (red, green, blue
 // in 5, 6 and 5 bits), where the frames must keep their colours.
-#define ZUK_ON_BOTH_DESKTOPS_AND_16_BITS(Suite)                                                \
-  INSTANTIATE_TEST_SUITE_P(Desktops, Suite,                                                    \
-                           ::testing::Values(ViewerSetup{Desktop::Bare, 24},                   \
-                                             ViewerSetup{Desktop::WindowManager, 24},          \
-                                             ViewerSetup{Desktop::Bare, 16}),                  \
+#define ZUK_ON_BOTH_DESKTOPS_AND_16_BITS(Suite)                                                                       \
+  INSTANTIATE_TEST_SUITE_P(Desktops, Suite,                                                                           \
+                           ::testing::Values(ViewerSetup{Desktop::Bare, 24}, ViewerSetup{Desktop::WindowManager, 24}, \
+                                             ViewerSetup{Desktop::Bare, 16}),                                         \
                            [](const auto& info) { return setupName(info.param); })
 
 }  // namespace zuk

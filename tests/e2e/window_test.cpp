@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 
 #include "ico_reader.h"
 #include "read_file.h"
@@ -40,8 +40,8 @@ TEST_P(WindowTest, HasTheTitleFixedSizeAndFrameHints) {
 
   std::vector<long> protocols = display.longsProperty(window, "WM_PROTOCOLS");
   const auto has = [&](const char* name) {
-    return std::find(protocols.begin(), protocols.end(),
-                     static_cast<long>(XInternAtom(display.get(), name, False))) != protocols.end();
+    return std::find(protocols.begin(), protocols.end(), static_cast<long>(XInternAtom(display.get(), name, False))) !=
+           protocols.end();
   };
   EXPECT_TRUE(has("WM_DELETE_WINDOW"));
   EXPECT_TRUE(has("_NET_WM_PING"));
@@ -90,8 +90,8 @@ TEST_P(WindowTest, IsCentredAtItsFixedSize) {
   for (const int shift : {0, 8, 16}) {
     const int difference = static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((wanted >> shift) & 0xFF);
     if (std::abs(difference) > tolerance) {
-      return ::testing::AssertionFailure() << std::hex << "0x" << actual << " is not 0x" << wanted << std::dec
-                                           << " within " << tolerance;
+      return ::testing::AssertionFailure()
+             << std::hex << "0x" << actual << " is not 0x" << wanted << std::dec << " within " << tolerance;
     }
   }
   return ::testing::AssertionSuccess();
@@ -107,8 +107,8 @@ TEST_P(WindowTest, DrawsTheSunkenEdgeAndTheFrameFromItsInnerCorner) {
   constexpr std::uint32_t kDarkShadow = 0x404040;  // inner ring, top and left
   constexpr std::uint32_t kHighlight = 0xFFFFFF;   // outer ring, bottom and right
   constexpr std::uint32_t kLight = 0xD4D0C8;       // inner ring, bottom and right
-  session_->moveToArea(2, 2);  // the shortest pause
-  session_->type('.');         // stop, so that one frame stays on screen
+  session_->moveToArea(2, 2);                      // the shortest pause
+  session_->type('.');                             // stop, so that one frame stays on screen
   const std::optional<int> shown = session_->waitForStillFrame();
   ASSERT_TRUE(shown);
   const Grab grab = session_->display().grab(session_->originX(), session_->originY(), 703, 702);
@@ -117,9 +117,8 @@ TEST_P(WindowTest, DrawsTheSunkenEdgeAndTheFrameFromItsInnerCorner) {
     int y;
     std::uint32_t colour;
   } edge[] = {
-      {0, 300, kShadow},      {1, 300, kDarkShadow}, {300, 0, kShadow}, {300, 1, kDarkShadow},
-      {702, 300, kHighlight}, {701, 300, kLight},
-      {702, 0, kHighlight},  // the light side owns the top right corner
+      {0, 300, kShadow},      {1, 300, kDarkShadow}, {300, 0, kShadow},    {300, 1, kDarkShadow},
+      {702, 300, kHighlight}, {701, 300, kLight},    {702, 0, kHighlight},  // the light side owns the top right corner
   };
   for (const auto& [x, y, colour] : edge) {
     EXPECT_TRUE(colourNear(grab.at(x, y), colour, grab.tolerance)) << "edge pixel " << x << "," << y;

@@ -99,9 +99,12 @@ double hueOf(const std::uint8_t* p) {
   if (high < 60 || (high - low) * 10 < high * 6) return -1;
   const double range = high - low;
   double hue = 0;
-  if (high == p[0]) hue = 60 * std::fmod((p[1] - p[2]) / range + 6, 6.0);
-  else if (high == p[1]) hue = 60 * ((p[2] - p[0]) / range + 2);
-  else hue = 60 * ((p[0] - p[1]) / range + 4);
+  if (high == p[0])
+    hue = 60 * std::fmod((p[1] - p[2]) / range + 6, 6.0);
+  else if (high == p[1])
+    hue = 60 * ((p[2] - p[0]) / range + 2);
+  else
+    hue = 60 * ((p[0] - p[1]) / range + 4);
   return hue;
 }
 

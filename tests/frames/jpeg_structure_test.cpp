@@ -18,8 +18,8 @@ namespace zuk {
 namespace {
 
 struct Segment {
-  std::uint8_t marker;                 // the byte after 0xFF
-  std::vector<std::uint8_t> payload;   // after the length field
+  std::uint8_t marker;                // the byte after 0xFF
+  std::vector<std::uint8_t> payload;  // after the length field
 };
 
 // The file as SOI, then its segments up to and including SOS, then the
@@ -44,7 +44,8 @@ Walk walk(const std::vector<std::uint8_t>& bytes) {
     const std::size_t length = static_cast<std::size_t>(bytes[at + 2]) << 8 | bytes[at + 3];
     EXPECT_LE(at + 2 + length, bytes.size());
     if (length < 2 || at + 2 + length > bytes.size()) return out;
-    out.segments.push_back({marker, {bytes.begin() + static_cast<long>(at + 4), bytes.begin() + static_cast<long>(at + 2 + length)}});
+    out.segments.push_back(
+        {marker, {bytes.begin() + static_cast<long>(at + 4), bytes.begin() + static_cast<long>(at + 2 + length)}});
     at += 2 + length;
     if (marker == 0xDA) break;  // SOS: the entropy-coded data follows
   }
@@ -63,22 +64,20 @@ Walk walk(const std::vector<std::uint8_t>& bytes) {
 }
 
 // ITU-T T.81 Annex K.1, in natural (row by row) order.
-constexpr std::array<int, 64> kLuminanceTable{
-    16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
-    14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
-    18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
-    49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
-constexpr std::array<int, 64> kChrominanceTable{
-    17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99,
-    24, 26, 56, 99, 99, 99, 99, 99, 47, 66, 99, 99, 99, 99, 99, 99,
-    99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
-    99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+constexpr std::array<int, 64> kLuminanceTable{16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+                                              14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+                                              18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+                                              49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+constexpr std::array<int, 64> kChrominanceTable{17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99,
+                                                24, 26, 56, 99, 99, 99, 99, 99, 47, 66, 99, 99, 99, 99, 99, 99,
+                                                99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+                                                99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
 
 // Position in natural order of the i-th coefficient in zig-zag order.
-constexpr std::array<int, 64> kZigZag{
-    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
-    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
-    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+constexpr std::array<int, 64> kZigZag{0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                      12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                      35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                      58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
 // A DQT payload: one 8-bit table with the given id, the Annex K table
 // scaled by 0.08 and rounded, in zig-zag order.
@@ -129,8 +128,20 @@ TEST_P(FrameFile, HasExactlyTheBaselineJfifSegments) {
   EXPECT_TRUE(file.restartMarkers.empty());
   EXPECT_TRUE(file.endsWithEoi) << "EOI must be the last two bytes";
 
-  const std::vector<std::uint8_t> jfif{'J', 'F', 'I', 'F', 0, 1, 1, /*dots per inch*/ 1, 0, 100, 0, 100,
-                                       /*no thumbnail*/ 0, 0};
+  const std::vector<std::uint8_t> jfif{'J',
+                                       'F',
+                                       'I',
+                                       'F',
+                                       0,
+                                       1,
+                                       1,
+                                       /*dots per inch*/ 1,
+                                       0,
+                                       100,
+                                       0,
+                                       100,
+                                       /*no thumbnail*/ 0,
+                                       0};
   EXPECT_EQ(file.segments[0].payload, jfif);
   EXPECT_EQ(file.segments[1].payload, expectedDqt(0, kLuminanceTable));
   EXPECT_EQ(file.segments[2].payload, expectedDqt(1, kChrominanceTable));

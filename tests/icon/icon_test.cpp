@@ -54,7 +54,10 @@ TEST(ProgramIcon, ShowsAWhiteSlabWithCyanEdgeAndGreyShadowOnATransparentGround) 
     EXPECT_EQ(opaqueColours(pictures[i]), (std::set<std::uint32_t>{kBlack, kWhite, kCyan, kGrey}));
   }
   for (const IcoPicture& picture : pictures) {
-    const auto at = [&](int x, int y) { return picture.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)]; };
+    const auto at = [&](int x, int y) {
+      return picture
+          .argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)];
+    };
     const int last = picture.width - 1;
     // The corners are ground, the middle is the slab's white face.
     EXPECT_EQ(at(0, 0), 0u);

@@ -34,7 +34,8 @@ TEST(CutHole, ReachesEveryCornerOfTheRegionAndKeepsTheRimRound) {
   ASSERT_EQ(band.boundary.size(), band.rim.size());
   for (const Vec2 corner : square) {
     bool met = false;
-    for (const Vec2 p : band.boundary) met = met || (std::abs(p.x - corner.x) < 1e-9 && std::abs(p.y - corner.y) < 1e-9);
+    for (const Vec2 p : band.boundary)
+      met = met || (std::abs(p.x - corner.x) < 1e-9 && std::abs(p.y - corner.y) < 1e-9);
     EXPECT_TRUE(met) << corner.x << "," << corner.y;
   }
   for (const Vec2 p : band.boundary) {

@@ -17,8 +17,7 @@ namespace zuk {
 // `keepFd`, for Xvfb's -displayfd. Killed, if still running, when destroyed.
 class ChildProcess {
  public:
-  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-               int keepFd = -1);
+  ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment, int keepFd = -1);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -8,9 +8,7 @@
 
 namespace zuk {
 
-std::string frameFile(int frame) {
-  return "frames/" + window_facts::frameFileName(frame);
-}
+std::string frameFile(int frame) { return "frames/" + window_facts::frameFileName(frame); }
 
 std::vector<std::uint8_t> framePixels(int frame) {
   const DecodedImage image = decodeJpegRgb(readAsset(frameFile(frame)));

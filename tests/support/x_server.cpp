@@ -21,8 +21,8 @@ std::string readDisplayNumber(int fd) {
   std::string text;
   const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
   while (text.find('\n') == std::string::npos) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                            std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd request{fd, POLLIN, 0};
     if (left.count() <= 0 || poll(&request, 1, static_cast<int>(left.count())) <= 0) {
       throw std::runtime_error("Xvfb did not report its display in time");
@@ -60,8 +60,8 @@ XServer::XServer(int depth, const std::vector<std::string>& extraArguments, Scre
   }
   const std::string screen =
       std::to_string(size.width) + "x" + std::to_string(size.height) + "x" + std::to_string(depth);
-  std::vector<std::string> argv = {kXvfb,       "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                                   "-nolisten", "tcp",        "-noreset"};
+  std::vector<std::string> argv = {kXvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten",
+                                   "tcp", "-noreset"};
   argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
   try {
     server_ = std::make_unique<ChildProcess>(argv, std::vector<std::string>{}, fds[1]);

@@ -29,9 +29,9 @@ TEST(AreaScale, TellsTheInnerPartFromTheSunkenEdge) {
     int y;
     bool inner;
   };
-  for (const Case& c : {Case{2, 2, true}, Case{700, 701, true}, Case{1, 300, false}, Case{0, 300, false},
-                        Case{300, 1, false}, Case{701, 300, false}, Case{702, 300, false},
-                        Case{300, 765, true}, Case{300, 766, false}}) {
+  for (const Case& c :
+       {Case{2, 2, true}, Case{700, 701, true}, Case{1, 300, false}, Case{0, 300, false}, Case{300, 1, false},
+        Case{701, 300, false}, Case{702, 300, false}, Case{300, 765, true}, Case{300, 766, false}}) {
     EXPECT_EQ(kArea.overInnerPart(c.x, c.y), c.inner) << c.x << "," << c.y;
   }
 }

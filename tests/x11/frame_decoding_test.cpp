@@ -41,8 +41,8 @@ std::uint32_t nearestLevel(std::uint32_t value, std::uint32_t top) { return (val
 
 // Red, green and blue in 5, 6 and 5 bits, the low byte first.
 std::array<std::uint8_t, 4> rgb565Bytes(std::uint32_t rgb) {
-  const std::uint32_t pixel = nearestLevel(rgb >> 16 & 0xFF, 31) << 11 | nearestLevel(rgb >> 8 & 0xFF, 63) << 5 |
-                              nearestLevel(rgb & 0xFF, 31);
+  const std::uint32_t pixel =
+      nearestLevel(rgb >> 16 & 0xFF, 31) << 11 | nearestLevel(rgb >> 8 & 0xFF, 63) << 5 | nearestLevel(rgb & 0xFF, 31);
   return {static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 8), 0, 0};
 }
 

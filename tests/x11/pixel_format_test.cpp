@@ -37,9 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, PixelConverterTest,
     ::testing::Values(
         // 5, 6 and 5 bits: 0xFF8000 is 31, 32, 0; 0x404040 is 8, 16, 8; 0xD4D0C8 is 26, 51, 24.
-        Layout{"Rgb565LeastSignificantFirst",
-               {0xF800, 0x07E0, 0x001F, 2, false},
-               {0x00, 0xFC, 0x08, 0x42, 0x78, 0xD6}},
+        Layout{"Rgb565LeastSignificantFirst", {0xF800, 0x07E0, 0x001F, 2, false}, {0x00, 0xFC, 0x08, 0x42, 0x78, 0xD6}},
         Layout{"Rgb565MostSignificantFirst", {0xF800, 0x07E0, 0x001F, 2, true}, {0xFC, 0x00, 0x42, 0x08, 0xD6, 0x78}},
         // 5 bits each: 31, 16, 0; 8, 8, 8; 26, 25, 24.
         Layout{"Rgb555", {0x7C00, 0x03E0, 0x001F, 2, false}, {0x00, 0x7E, 0x08, 0x21, 0x38, 0x6B}},
@@ -69,8 +67,8 @@ TEST(PixelFormat, ColoursRoundToTheNearestLevel) {
   EXPECT_EQ(rgb565.pixel(0xFFFFFF), 0xFFFFU);
   EXPECT_EQ(rgb565.pixel(0x000000), 0x0000U);
   EXPECT_EQ(rgb565.pixel(0xD4D0C8), (26U << 11) | (51U << 5) | 24U);
-  EXPECT_EQ(rgb565.pixel(0x040204), 0x0000U);                          // below half a level
-  EXPECT_EQ(rgb565.pixel(0x050305), (1U << 11) | (1U << 5) | 1U);      // above it
+  EXPECT_EQ(rgb565.pixel(0x040204), 0x0000U);                      // below half a level
+  EXPECT_EQ(rgb565.pixel(0x050305), (1U << 11) | (1U << 5) | 1U);  // above it
 }
 
 }  // namespace

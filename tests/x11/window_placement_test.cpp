@@ -28,10 +28,9 @@ TEST(OpeningArea, IsTheMonitorThatHoldsThePointer) {
     ScreenPoint pointer;
     ScreenArea wanted;
   } cases[] = {
-      {{2000, 400}, kRight}, {{300, 900}, kLeft},
-      {{1279, 767}, kLeft},  // the left one's last column
-      {{1280, 0}, kRight},   // the right one's first column
-      {{2559, 767}, kRight}, // the right one's last pixel
+      {{2000, 400}, kRight}, {{300, 900}, kLeft}, {{1279, 767}, kLeft},  // the left one's last column
+      {{1280, 0}, kRight},                                               // the right one's first column
+      {{2559, 767}, kRight},                                             // the right one's last pixel
   };
   for (const auto& [pointer, wanted] : cases) {
     EXPECT_EQ(chooseOpeningArea(monitors, pointer, kScreen), wanted) << pointer.x << "," << pointer.y;
@@ -41,7 +40,7 @@ TEST(OpeningArea, IsTheMonitorThatHoldsThePointer) {
 TEST(OpeningArea, IsThePrimaryMonitorWhenNoneHoldsThePointer) {
   const std::vector<Monitor> rightPrimary = {{kLeft, false}, {kRight, true}};
   EXPECT_EQ(chooseOpeningArea(rightPrimary, ScreenPoint{2000, 900}, kScreen), kRight);  // below the right one
-  EXPECT_EQ(chooseOpeningArea(rightPrimary, std::nullopt, kScreen), kRight);           // on another screen
+  EXPECT_EQ(chooseOpeningArea(rightPrimary, std::nullopt, kScreen), kRight);            // on another screen
   const std::vector<Monitor> nonePrimary = {{kRight, false}, {kLeft, false}};
   EXPECT_EQ(chooseOpeningArea(nonePrimary, ScreenPoint{2000, 900}, kScreen), kRight);  // the first listed
 }

@@ -14,7 +14,7 @@ namespace {
 class SettingsBytes {
  public:
   explicit SettingsBytes(std::uint32_t count) : bytes_{0, 0, 0, 0} {  // byte order, unused
-    number(7, 4);  // serial
+    number(7, 4);                                                     // serial
     number(count, 4);
   }
   SettingsBytes& integer(const std::string& name, std::int32_t value) {
@@ -74,9 +74,10 @@ TEST(DoubleClickSettings, TakesTheDesktopsTimeAndDistanceAmongOtherSettings) {
 }
 
 TEST(DoubleClickSettings, ReadsBigEndianProperties) {
-  const std::vector<unsigned char> bytes = {1, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 1,  // order, serial, count
-                                            0, 0, 0, 19, 'N', 'e', 't', '/', 'D', 'o', 'u', 'b', 'l', 'e', 'C',
-                                            'l', 'i', 'c', 'k', 'T', 'i', 'm', 'e', 0, 0, 0, 0, 1, 0, 0, 1, 0x2C};
+  const std::vector<unsigned char> bytes = {
+      1,   0,   0,   0,   0,   0,   0,   7,   0,   0,   0,   1,  // order, serial, count
+      0,   0,   0,   19,  'N', 'e', 't', '/', 'D', 'o', 'u', 'b', 'l', 'e', 'C', 'l',
+      'i', 'c', 'k', 'T', 'i', 'm', 'e', 0,   0,   0,   0,   1,   0,   0,   1,   0x2C};
   EXPECT_EQ(parse(bytes).time, 300U);
 }
 

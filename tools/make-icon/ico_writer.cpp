@@ -43,17 +43,17 @@ std::vector<std::uint8_t> encodeBitmap(const IndexedImage& image) {
   const int bits = bitsPerPixel(image);
   const int size = image.size;
   std::vector<std::uint8_t> out;
-  put32(out, 40);                          // header size
+  put32(out, 40);  // header size
   put32(out, static_cast<std::uint32_t>(size));
   put32(out, static_cast<std::uint32_t>(size * 2));  // colour bitmap and mask
-  put16(out, 1);                           // planes
+  put16(out, 1);                                     // planes
   put16(out, static_cast<unsigned>(bits));
-  put32(out, 0);                           // no compression
+  put32(out, 0);  // no compression
   put32(out, (rowBytes(size, bits) + rowBytes(size, 1)) * static_cast<std::uint32_t>(size));
-  put32(out, 0);                           // horizontal resolution
-  put32(out, 0);                           // vertical resolution
+  put32(out, 0);  // horizontal resolution
+  put32(out, 0);  // vertical resolution
   put32(out, static_cast<std::uint32_t>(image.palette.size()));
-  put32(out, 0);                           // all colours important
+  put32(out, 0);                                                  // all colours important
   for (const std::uint32_t rgb : image.palette) put32(out, rgb);  // B, G, R, 0 in file order
   putPacked(out, size, bits, [&](int i) { return image.pixels[static_cast<std::size_t>(i)]; });
   putPacked(out, size, 1, [&](int i) { return image.transparent[static_cast<std::size_t>(i)] ? 1 : 0; });

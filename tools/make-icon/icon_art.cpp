@@ -20,9 +20,9 @@ constexpr Quad kEdge{{{5, 9.5}, {23, 2.5}, {21, 6}, {3, 13}}};
 constexpr Point kShadowOffset{3, 3};
 
 // The Windows 16-colour palette; the two-colour pictures use its black and white.
-constexpr std::array<std::uint32_t, 16> kVgaPalette{
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+constexpr std::array<std::uint32_t, 16> kVgaPalette{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                                    0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                                    0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 constexpr std::uint8_t kBlack = 0;
 constexpr std::uint8_t kGrey = 8;
 constexpr std::uint8_t kCyan = 14;
@@ -58,8 +58,8 @@ enum class Paint { Ground, Shadow, Face, Edge, Outline };
 
 Paint paintAt(int size, int x, int y) {
   if (onSlab(size, x, y)) {
-    const bool border = !onSlab(size, x - 1, y) || !onSlab(size, x + 1, y) ||
-                        !onSlab(size, x, y - 1) || !onSlab(size, x, y + 1);
+    const bool border =
+        !onSlab(size, x - 1, y) || !onSlab(size, x + 1, y) || !onSlab(size, x, y - 1) || !onSlab(size, x, y + 1);
     if (border) return Paint::Outline;
     return inside(kEdge, gridPoint(size, x, y)) ? Paint::Edge : Paint::Face;
   }

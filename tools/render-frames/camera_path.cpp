@@ -12,8 +12,8 @@ constexpr Vec3 kAxis{0.7938, 0.3601, -0.4900};
 // Where the model's x, y and z axes point in frame 0, in camera space: the
 // gears face the camera from above, the pistons towards the upper left, the
 // flanged end towards the lower left.
-constexpr Mat3 kFirstTurn{{Vec3{-0.4004, 0.4320, -0.8081}, Vec3{-0.7795, 0.3031, 0.5482},
-                           Vec3{0.4818, 0.8494, 0.2154}}};
+constexpr Mat3 kFirstTurn{
+    {Vec3{-0.4004, 0.4320, -0.8081}, Vec3{-0.7795, 0.3031, 0.5482}, Vec3{0.4818, 0.8494, 0.2154}}};
 
 // The middle of the model, about which it turns.
 constexpr Vec3 kPivot{1.0, 1.0, 2.8};

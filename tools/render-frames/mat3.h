@@ -11,7 +11,9 @@ struct Mat3 {
   std::array<Vec3, 3> rows;
 };
 
-inline Vec3 operator*(const Mat3& m, const Vec3& v) { return {dot(m.rows[0], v), dot(m.rows[1], v), dot(m.rows[2], v)}; }
+inline Vec3 operator*(const Mat3& m, const Vec3& v) {
+  return {dot(m.rows[0], v), dot(m.rows[1], v), dot(m.rows[2], v)};
+}
 
 inline Mat3 operator*(const Mat3& a, const Mat3& b) {
   const Vec3 c0{b.rows[0].x, b.rows[1].x, b.rows[2].x};

@@ -40,7 +40,7 @@ std::vector<Vec2> convexHull(std::vector<Vec2> points) {
   for (const Vec2 p : points) extend(p, 2);  // lower chain
   const std::size_t lower = hull.size() + 1;
   for (std::size_t i = points.size() - 1; i-- > 0;) extend(points[i], lower);  // upper chain
-  hull.pop_back();  // the first point again
+  hull.pop_back();                                                             // the first point again
   return hull;
 }
 

@@ -35,9 +35,7 @@ std::uint32_t shade(const Vec3& a, const Vec3& b, const Vec3& c, Rgb colour) {
   const Vec3 toCamera = -1.0 * (a + b + c);
   if (dot(normal, toCamera) < 0) normal = -1.0 * normal;
   const double light = kAmbient + (1 - kAmbient) * std::max(0.0, dot(normal, kLight));
-  const auto channel = [light](std::uint8_t value) {
-    return static_cast<std::uint32_t>(std::lround(value * light));
-  };
+  const auto channel = [light](std::uint8_t value) { return static_cast<std::uint32_t>(std::lround(value * light)); };
   return channel(colour.r) << 16 | channel(colour.g) << 8 | channel(colour.b);
 }
 
@@ -109,7 +107,7 @@ class SampleBuffer {
   }
 
  private:
-  std::vector<float> nearness_;       // 1 / distance of what each sample shows; 0 for nothing
+  std::vector<float> nearness_;        // 1 / distance of what each sample shows; 0 for nothing
   std::vector<std::uint32_t> colour_;  // 0x00RRGGBB of each sample
 };
 

@@ -18,8 +18,7 @@ CheckedSingle paceProduct(float x, float y) {
   // volatile keeps the compiler from folding or moving the arithmetic outside
   // the window in which the flags are watched.
   volatile double scale = 30.0;
-  const CheckedSingle product = checkFloatingPoint(
-      [&] { return static_cast<float>(double{x} * scale * double{y}); });
+  const CheckedSingle product = checkFloatingPoint([&] { return static_cast<float>(double{x} * scale * double{y}); });
   return {product.value, product.faulted || !std::isfinite(product.value)};
 }
 

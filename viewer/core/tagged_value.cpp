@@ -22,14 +22,12 @@ Kind resultKind(const TaggedValue& a, const TaggedValue& b, const char* operatio
 // Stores `result`, worked out in 64 bits, as a value of kind `kind`.
 TaggedValue store(std::int64_t result, Kind kind, const char* operation) {
   if (kind == Kind::Int32) {
-    if (result < std::numeric_limits<std::int32_t>::min() ||
-        result > std::numeric_limits<std::int32_t>::max()) {
+    if (result < std::numeric_limits<std::int32_t>::min() || result > std::numeric_limits<std::int32_t>::max()) {
       throw ArithmeticError(std::string("32-bit overflow in ") + operation);
     }
     return TaggedValue::int32(static_cast<std::int32_t>(result));
   }
-  if (result < std::numeric_limits<std::int16_t>::min() ||
-      result > std::numeric_limits<std::int16_t>::max()) {
+  if (result < std::numeric_limits<std::int16_t>::min() || result > std::numeric_limits<std::int16_t>::max()) {
     throw ArithmeticError(std::string("16-bit overflow in ") + operation);
   }
   return TaggedValue::int16(static_cast<std::int16_t>(result));

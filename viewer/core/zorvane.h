@@ -32,12 +32,12 @@ class zorvane final : public PictureEvents {
 
   // The motion state, shared by the loop and the handlers; every variable
   // starts empty.
-  TaggedValue k;    // count of the pause after each frame
-  TaggedValue l;    // frame index, 0 to 23
-  TaggedValue m;    // 1 while running backward
-  TaggedValue mm;   // 1 while running forward after a run-forward key
-  TaggedValue n;    // motion command: 1 run, 0 stop, -1/3 begin back/forward, -2/2 step back/forward
-  TaggedValue m1;   // m, mm and n as they were when manual mode began
+  TaggedValue k;   // count of the pause after each frame
+  TaggedValue l;   // frame index, 0 to 23
+  TaggedValue m;   // 1 while running backward
+  TaggedValue mm;  // 1 while running forward after a run-forward key
+  TaggedValue n;   // motion command: 1 run, 0 stop, -1/3 begin back/forward, -2/2 step back/forward
+  TaggedValue m1;  // m, mm and n as they were when manual mode began
   TaggedValue mm1;
   TaggedValue n1;
   TaggedValue nm;   // manual mode: 1 on, 0 or empty off

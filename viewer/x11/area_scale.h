@@ -10,8 +10,8 @@ struct AreaScale {
   static constexpr double kWidthUnits = 14.882811;
   static constexpr double kHeightUnits = 29.84375;
 
-  int edgeWidth;    // pixels of the sunken edge on each side
-  int innerWidth;   // pixels of the inner part
+  int edgeWidth;   // pixels of the sunken edge on each side
+  int innerWidth;  // pixels of the inner part
   int innerHeight;
 
   // The position of the pixel (`areaX`, `areaY`), counted from the area's

@@ -24,8 +24,7 @@ ClickDetector::Outcome ClickDetector::press(unsigned button, int x, int y, std::
     return Outcome::Nothing;
   }
   const std::uint32_t elapsed = time - firstTime_;  // modulo 2^32: right across the wrap
-  const bool joins = haveFirstPress_ && elapsed <= doubleClickTime_ &&
-                     std::abs(x - firstX_) <= doubleClickDistance_ &&
+  const bool joins = haveFirstPress_ && elapsed <= doubleClickTime_ && std::abs(x - firstX_) <= doubleClickDistance_ &&
                      std::abs(y - firstY_) <= doubleClickDistance_;
   if (joins) {
     haveFirstPress_ = false;

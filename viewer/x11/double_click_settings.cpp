@@ -20,8 +20,8 @@ DoubleClick readDoubleClickSettings(Display* display, int screen) {
   unsigned char* data = nullptr;
   // The settings manager may quit between the two requests.
   XErrorTrap trap(display);
-  const int status = XGetWindowProperty(display, owner, settings, 0, 1L << 20, False, settings, &type, &format,
-                                        &count, &remaining, &data);
+  const int status = XGetWindowProperty(display, owner, settings, 0, 1L << 20, False, settings, &type, &format, &count,
+                                        &remaining, &data);
   DoubleClick result = kDefaultDoubleClick;
   if (!trap.failed() && status == Success && data != nullptr && format == 8) {
     result = parseDoubleClickSettings(data, count, kDefaultDoubleClick);

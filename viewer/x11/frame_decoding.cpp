@@ -40,8 +40,8 @@ FrameDecoding::FrameDecoding(std::span<const std::span<const std::uint8_t>> jpeg
     : jpegs_(jpegs.begin(), jpegs.end()),
       decoded_(layOut(jpegs)),
       failures_(jpegs.size()),
-      threadCount_(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
-                                           std::max<std::size_t>(jpegs.size(), 1))),
+      threadCount_(
+          std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(jpegs.size(), 1))),
       allDecoded_(static_cast<std::ptrdiff_t>(threadCount_)) {
   if (threadCount_ > 1) {
     try {

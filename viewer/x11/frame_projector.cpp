@@ -74,8 +74,8 @@ void FrameProjector::redraw() {
   if (stage_) {
     stage_->show(area_, gc_, frames_.pixels(frame), static_cast<int>(frame.rowBytes), x, y, width, height);
   } else {
-    XCopyArea(display_, pixmaps_[static_cast<std::size_t>(shown_->frame())].get(), area_, gc_, 0, 0, width, height,
-              x, y);
+    XCopyArea(display_, pixmaps_[static_cast<std::size_t>(shown_->frame())].get(), area_, gc_, 0, 0, width, height, x,
+              y);
   }
 }
 

@@ -33,8 +33,8 @@ void onMessage(j_common_ptr info, int level) {
 
 // Runs the header (and, with `pixels`, the whole decoding) of `jpeg`.
 // Returns false with the decoder's message in `manager`.
-bool run(std::span<const std::uint8_t> jpeg, ErrorManager& manager, JpegSize& size,
-         std::uint8_t* pixels, std::size_t rowBytes) {
+bool run(std::span<const std::uint8_t> jpeg, ErrorManager& manager, JpegSize& size, std::uint8_t* pixels,
+         std::size_t rowBytes) {
   jpeg_decompress_struct info;
   info.err = jpeg_std_error(&manager.base);
   manager.base.error_exit = failWithMessage;

@@ -11,8 +11,7 @@ namespace {
 class PixelChannel {
  public:
   explicit constexpr PixelChannel(std::uint32_t mask)
-      : shift_(mask == 0 ? 0 : std::countr_zero(mask)),
-        maximum_(mask == 0 ? 0 : mask >> std::countr_zero(mask)) {}
+      : shift_(mask == 0 ? 0 : std::countr_zero(mask)), maximum_(mask == 0 ? 0 : mask >> std::countr_zero(mask)) {}
 
   // The channel's bits for `level` (0 to 255), rounded to the nearest.
   constexpr std::uint32_t place(std::uint32_t level) const {

@@ -29,8 +29,7 @@ SharedMemoryStage::SharedMemoryStage(Display* display, Visual* visual, int depth
   if (!image_) {
     return;
   }
-  const std::size_t bytes =
-      static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(height);
+  const std::size_t bytes = static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(height);
   segment_.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
   if (segment_.shmid < 0) {
     return;
@@ -69,8 +68,7 @@ void SharedMemoryStage::warmServerMapping(int height, int depth) {
     const PixmapOwner column(display_, XCreatePixmap(display_, DefaultRootWindow(display_), 1,
                                                      static_cast<unsigned>(height), static_cast<unsigned>(depth)));
     const GcOwner gc(XCreateGC(display_, column.get(), 0, nullptr), GcFree{display_});
-    XShmPutImage(display_, column.get(), gc.get(), image_.get(), 0, 0, 0, 0, 1, static_cast<unsigned>(height),
-                 False);
+    XShmPutImage(display_, column.get(), gc.get(), image_.get(), 0, 0, 0, 0, 1, static_cast<unsigned>(height), False);
   }
   XFlush(display_);
 }

@@ -88,8 +88,8 @@ PixelFormat visualFormat(Display* display, const Visual* visual, int depth) {
   const int bits = bitsPerPixel(display, depth);
   if (bits % 8 != 0 || bits < 8 || bits > 32 || !isChannelMask(visual->red_mask) ||
       !isChannelMask(visual->green_mask) || !isChannelMask(visual->blue_mask)) {
-    throw StartupError("cannot show the frames on " + where + ": its TrueColor pixels (depth " +
-                       std::to_string(depth) + ", " + std::to_string(bits) + " bits) are not laid out in whole bytes");
+    throw StartupError("cannot show the frames on " + where + ": its TrueColor pixels (depth " + std::to_string(depth) +
+                       ", " + std::to_string(bits) + " bits) are not laid out in whole bytes");
   }
   return {static_cast<std::uint32_t>(visual->red_mask), static_cast<std::uint32_t>(visual->green_mask),
           static_cast<std::uint32_t>(visual->blue_mask), bits / 8, ImageByteOrder(display) == MSBFirst};

@@ -15,8 +15,8 @@ struct WindowDescription {
   std::string title;  // Latin-1
   int innerWidth;     // the window's inner area, in pixels
   int innerHeight;
-  int areaHeight;     // the picture area: as wide as the inner area, aligned to its top
-  int edgeWidth;      // the picture area's sunken edge
+  int areaHeight;  // the picture area: as wide as the inner area, aligned to its top
+  int edgeWidth;   // the picture area's sunken edge
   std::vector<std::span<const std::uint8_t>> holderPictures;  // JPEG files; the first is `Image1`'s
   std::span<const IconImage> icon;
 

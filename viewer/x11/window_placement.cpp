@@ -26,9 +26,7 @@ namespace {
 
 // One side: the start of a window of `length` centred on `areaLength` from
 // `areaStart`, or the area's start where the window is the longer.
-int placeAlong(int areaStart, int areaLength, int length) {
-  return areaStart + std::max(0, (areaLength - length) / 2);
-}
+int placeAlong(int areaStart, int areaLength, int length) { return areaStart + std::max(0, (areaLength - length) / 2); }
 
 }  // namespace
 

@@ -80,9 +80,8 @@ void setIcon(Display* display, Window window, std::span<const IconImage> icon) {
     values.push_back(image.height);
     values.insert(values.end(), image.argb.begin(), image.argb.end());
   }
-  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
-                  PropModeReplace, reinterpret_cast<const unsigned char*>(values.data()),
-                  static_cast<int>(values.size()));
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(values.data()), static_cast<int>(values.size()));
 }
 
 }  // namespace zuk

@@ -17,8 +17,8 @@ std::string errorText(Display* display, const XErrorEvent& event) {
   char text[256] = {};
   XGetErrorText(display, event.error_code, text, sizeof text);
   char where[96] = {};
-  std::snprintf(where, sizeof where, " (request %d.%d, resource 0x%lx)", event.request_code,
-                event.minor_code, event.resourceid);
+  std::snprintf(where, sizeof where, " (request %d.%d, resource 0x%lx)", event.request_code, event.minor_code,
+                event.resourceid);
   return std::string(text) + where;
 }
 

@@ -63,8 +63,7 @@ void X11Platform::onKey(XEvent& event) {
 
 void X11Platform::onButtonPress(XEvent& event) {
   const XButtonEvent& button = event.xbutton;
-  const auto outcome =
-      clicks_.press(button.button, button.x, button.y, static_cast<std::uint32_t>(button.time));
+  const auto outcome = clicks_.press(button.button, button.x, button.y, static_cast<std::uint32_t>(button.time));
   if (outcome == ClickDetector::Outcome::DoubleClick) {
     events_->Picture1DblClick();
   }

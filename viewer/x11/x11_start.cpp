@@ -25,8 +25,7 @@ DisplayConnection connectToDisplay() {
   }
   DisplayConnection display(XOpenDisplay(name));
   if (!display) {
-    throw StartupError(std::string("cannot open display \"") + name +
-                       "\": no X server there accepted the connection");
+    throw StartupError(std::string("cannot open display \"") + name + "\": no X server there accepted the connection");
   }
   installFatalXErrorHandlers();
   return display;
@@ -57,8 +56,7 @@ X11Platform startX11Platform(const WindowDescription& description) {
   DecodedFrames frames = decoding.finish(format);
   X11Window window(display.get(), screen, visual, format, openingArea, description);
   FrameProjector projector(display.get(), window, visual, inner, std::move(frames), std::move(stage));
-  return X11Platform(std::move(display), std::move(window), std::move(projector), format, doubleClick,
-                     description);
+  return X11Platform(std::move(display), std::move(window), std::move(projector), format, doubleClick, description);
 }
 
 }  // namespace zuk

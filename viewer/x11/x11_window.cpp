@@ -25,8 +25,8 @@ X11Window::X11Window(Display* display, int screen, const VisualChoice& visual, c
   attributes.event_mask = KeyPressMask | FocusChangeMask | StructureNotifyMask;
   attributes.colormap = colours;
   top_ = WindowOwner(display, XCreateWindow(display, root, placement.x, placement.y, static_cast<unsigned>(width),
-                                            static_cast<unsigned>(height), 0, visual.depth, InputOutput,
-                                            visual.visual, CWBackPixmap | CWEventMask | visualMask, &attributes));
+                                            static_cast<unsigned>(height), 0, visual.depth, InputOutput, visual.visual,
+                                            CWBackPixmap | CWEventMask | visualMask, &attributes));
   setTitle(display, top(), description.title);
   setFixedGeometry(display, top(), placement, width, height);
   setTitleAndBorderOnly(display, top());
@@ -36,8 +36,7 @@ X11Window::X11Window(Display* display, int screen, const VisualChoice& visual, c
 
   XSetWindowAttributes areaAttributes{};
   areaAttributes.background_pixel = format.pixel(edge_colours::kFace);
-  areaAttributes.event_mask =
-      KeyPressMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | ExposureMask;
+  areaAttributes.event_mask = KeyPressMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | ExposureMask;
   areaAttributes.colormap = colours;
   area_ = XCreateWindow(display, top(), 0, 0, static_cast<unsigned>(width),
                         static_cast<unsigned>(description.areaHeight), 0, visual.depth, InputOutput, visual.visual,
