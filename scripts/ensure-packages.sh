@@ -19,4 +19,4 @@ BUILD_PACKAGES=(g++ cmake make libx11-dev libxext-dev libxrandr-dev libjpeg62-tu
 # What the tests need on top: the unit-test framework, an X server to run the
 # window in, a window manager, synthetic input, the benchmark library (the
 # benchmarks are built with the tests) and the static checkers.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xauth openbox libxtst-dev libbenchmark-dev clang-tidy cppcheck)
+TEST_PACKAGES=(googletest libgtest-dev xvfb xauth openbox libxtst-dev libbenchmark-dev clang-format clang-tidy cppcheck)

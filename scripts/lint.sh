@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Static analysis of the project's own sources: clang-tidy with the checks in
-# .clang-tidy, and cppcheck. Any finding fails. Reads the compile commands of
+# Static checks of the project's own sources: their format against
+# .clang-format, clang-tidy with the checks in .clang-tidy, and cppcheck.
+# Any finding fails. Reads the compile commands of
 # a configured build directory, given as the first argument (default: build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 own="$PWD/(viewer|tests|tools|bench|assets)/.*\.cpp$"
+
+# Every C++ file git knows, the configured templates among them.
+if ! git ls-files -z '*.cpp' '*.h' '*.h.in' | xargs -0 clang-format --dry-run --Werror; then
+  echo "clang-format: the files above differ from .clang-format; run clang-format -i on them"
+  exit 1
+fi
+echo "clang-format: clean"
 
 if ! run-clang-tidy -quiet -p "$build" -j "$(nproc)" "$own" > "$build/clang-tidy.log" 2>&1; then
   grep -E '(warning|error):' "$build/clang-tidy.log" | sort -u
