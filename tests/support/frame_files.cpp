@@ -3,15 +3,14 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "decode_jpeg.h"
-#include "read_file.h"
+#include "committed_frames.h"
 
 namespace zuk {
 
 std::string frameFile(int frame) { return "frames/" + window_facts::frameFileName(frame); }
 
 std::vector<std::uint8_t> framePixels(int frame) {
-  const DecodedImage image = decodeJpegRgb(readAsset(frameFile(frame)));
+  const DecodedImage& image = committedFrames()[static_cast<std::size_t>(frame)];
   if (image.width != kFrameSize || image.height != kFrameSize) {
     throw std::runtime_error(frameFile(frame) + " is not 700 by 700 pixels");
   }

@@ -21,7 +21,6 @@ X11Platform::X11Platform(DisplayConnection display, X11Window window, FrameProje
       netWmPing_(XInternAtom(display_.get(), "_NET_WM_PING", False)),
       innerWidth_(description.innerWidth),
       innerHeight_(description.innerHeight),
-      areaWidth_(description.innerWidth),
       areaHeight_(description.areaHeight),
       scale_(description.innerPart()),
       clicks_(doubleClick.time, doubleClick.distance) {
@@ -86,7 +85,8 @@ PictureRef X11Platform::holderPicture(int holder) {
 bool X11Platform::setPicture(const PictureRef& picture) { return projector_ && projector_->show(picture); }
 
 void X11Platform::repaint() {
-  drawSunkenEdge(display_.get(), window_->area(), window_->gc(), format_, areaWidth_, areaHeight_);
+  // The picture area is as wide as the window's inner area.
+  drawSunkenEdge(display_.get(), window_->area(), window_->gc(), format_, innerWidth_, areaHeight_);
   projector_->redraw();
   needsRepaint_ = false;
 }

@@ -76,9 +76,8 @@ class X11Platform final : public Platform {
   Atom wmDeleteWindow_ = None;
   Atom netWmPing_ = None;
 
-  int innerWidth_ = 0;
+  int innerWidth_ = 0;  // the window's, which the picture area shares
   int innerHeight_ = 0;
-  int areaWidth_ = 0;
   int areaHeight_ = 0;
   AreaScale scale_{};
   ClickDetector clicks_;
