@@ -15,7 +15,7 @@ ensure_packages() {
 }
 
 # What building the viewer needs.
-BUILD_PACKAGES=(g++ cmake make libx11-dev libxext-dev libxrandr-dev libjpeg62-turbo-dev)
+BUILD_PACKAGES=(g++ cmake make libx11-dev libx11-xcb-dev libxcb-shm0-dev libxext-dev libxrandr-dev libjpeg62-turbo-dev)
 # What the tests need on top: the unit-test framework, an X server to run the
 # window in, a window manager, synthetic input, the benchmark library (the
 # benchmarks are built with the tests) and the static checkers.

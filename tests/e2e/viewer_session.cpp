@@ -36,8 +36,9 @@ bool exitedWith(const std::optional<int>& status, int code) {
   return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
 }
 
-ViewerSession::ViewerSession(const ViewerSetup& setup, const std::vector<std::string>& serverArguments)
-    : server_(std::make_unique<XServer>(setup.depth, serverArguments, setup.screen)) {
+ViewerSession::ViewerSession(const ViewerSetup& setup, const std::vector<std::string>& serverArguments,
+                             const std::vector<std::string>& serverLauncher)
+    : server_(std::make_unique<XServer>(setup.depth, serverArguments, setup.screen, serverLauncher)) {
   if (setup.desktop == Desktop::WindowManager) {
     server_->startWindowManager(e2e::kOpenbox);
   }
@@ -50,9 +51,11 @@ const ReferenceFrames& ViewerSession::references() {
   return frames;
 }
 
-bool ViewerSession::open(const char* program) {
-  viewer_ = std::make_unique<ChildProcess>(std::vector<std::string>{program},
-                                           std::vector<std::string>{"DISPLAY=" + server_->display()});
+bool ViewerSession::open(const char* program, const ViewerLaunch& launch) {
+  std::vector<std::string> argv = launch.launcher;
+  argv.emplace_back(program);
+  const std::string display = launch.display.empty() ? server_->display() : launch.display;
+  viewer_ = std::make_unique<ChildProcess>(argv, std::vector<std::string>{"DISPLAY=" + display});
   const std::optional<Window> found =
       waitForWindow(display_->get(), std::string(window_facts::kTitle), *viewer_, e2e::kStartLimit);
   if (!found) {
@@ -63,9 +66,9 @@ bool ViewerSession::open(const char* program) {
   return true;
 }
 
-bool ViewerSession::start(const char* program) {
+bool ViewerSession::start(const char* program, const ViewerLaunch& launch) {
   // The first frame comes after the picture area has the focus.
-  if (!open(program) || !waitForFrame([](int) { return true; })) {
+  if (!open(program, launch) || !waitForFrame([](int) { return true; })) {
     return false;
   }
   measureSlowPace();

@@ -29,19 +29,29 @@ struct ViewerSetup {
 std::string setupName(const ViewerSetup& setup);
 void PrintTo(const ViewerSetup& setup, std::ostream* out);
 
+// How the program is started: through `launcher`, whose words come before
+// the program's, and on `display` (the session's server's own when empty).
+struct ViewerLaunch {
+  std::vector<std::string> launcher;
+  std::string display;
+};
+
 // The viewer running in an X server of its own, and what a test needs to
 // watch and steer it: which frame it shows, real input, its exit.
 class ViewerSession {
  public:
-  explicit ViewerSession(const ViewerSetup& setup, const std::vector<std::string>& serverArguments = {});
+  // The server gets `serverArguments` and is started through
+  // `serverLauncher`, as XServer says.
+  explicit ViewerSession(const ViewerSetup& setup, const std::vector<std::string>& serverArguments = {},
+                         const std::vector<std::string>& serverLauncher = {});
 
   // Starts the program and waits until its window is shown. Returns false
   // if it was not in time. All a test can wait for where the window does
   // not fit on the screen.
-  bool open(const char* program);
+  bool open(const char* program, const ViewerLaunch& launch = {});
   // Opens the program's window as above, waits until it shows a frame and
   // measures the start's pace. Returns false if no frame came in time.
-  bool start(const char* program);
+  bool start(const char* program, const ViewerLaunch& launch = {});
 
   XServer& server() { return *server_; }
   TestDisplay& display() { return *display_; }

@@ -53,15 +53,17 @@ Window parentOf(Display* display, Window window) {
 
 }  // namespace
 
-XServer::XServer(int depth, const std::vector<std::string>& extraArguments, ScreenSize size) {
+XServer::XServer(int depth, const std::vector<std::string>& extraArguments, ScreenSize size,
+                 const std::vector<std::string>& launcher) {
   int fds[2];
   if (pipe(fds) != 0) {
     throw std::runtime_error("cannot make a pipe for Xvfb");
   }
   const std::string screen =
       std::to_string(size.width) + "x" + std::to_string(size.height) + "x" + std::to_string(depth);
-  std::vector<std::string> argv = {kXvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten",
-                                   "tcp", "-noreset"};
+  std::vector<std::string> argv = launcher;
+  argv.insert(argv.end(),
+              {kXvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
   argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
   try {
     server_ = std::make_unique<ChildProcess>(argv, std::vector<std::string>{}, fds[1]);

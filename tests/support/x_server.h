@@ -17,7 +17,10 @@ struct ScreenSize {
 // An Xvfb of the caller's own, on a display number it picks itself
 // (-displayfd), with one screen of `size` (1024 by 768 unless told) and
 // `depth` bits (24 unless told), and `extraArguments` after its own;
-// optionally with a window manager. Both are killed when it is destroyed.
+// started through `launcher` where one is given (its words come first, and
+// it must end by running Xvfb with the words that follow in its own
+// process); optionally with a window manager. Both are killed when it is
+// destroyed.
 class XServer {
  public:
   static constexpr int kScreenWidth = 1024;
@@ -26,7 +29,7 @@ class XServer {
   // Returns once the server accepts connections; throws if it does not
   // within 20 s.
   explicit XServer(int depth = 24, const std::vector<std::string>& extraArguments = {},
-                   ScreenSize size = {kScreenWidth, kScreenHeight});
+                   ScreenSize size = {kScreenWidth, kScreenHeight}, const std::vector<std::string>& launcher = {});
 
   // The DISPLAY value, such as ":3".
   const std::string& display() const { return display_; }

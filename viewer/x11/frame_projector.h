@@ -21,8 +21,9 @@ namespace zuk {
 // area's inner part, clipped to it, with nothing decoded or converted then.
 // It holds them in the program's memory and shows them through the
 // shared-memory stage where the server attached it; otherwise (no MIT-SHM,
-// or a server across a network) each frame is uploaded once into a pixmap
-// on the server, shown by XCopyArea, and the program's copy is let go.
+// a server across a network, or one that sees none of the program's
+// memory) each frame is uploaded once into a pixmap on the server, shown by
+// XCopyArea, and the program's copy is let go.
 // Destroying it frees the pixmaps or detaches the stage.
 class FrameProjector {
  public:

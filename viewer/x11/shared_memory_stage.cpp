@@ -1,82 +1,106 @@
 #include "shared_memory_stage.h"
 
 #include <X11/Xutil.h>
-#include <sys/ipc.h>
-#include <sys/mman.h>
-#include <sys/shm.h>
+#include <X11/extensions/XShm.h>
 
 #include <cstring>
+#include <utility>
 
 #include "x11_errors.h"
 #include "x_owners.h"
 
 namespace zuk {
 
+namespace {
+
+// Two pixel values unlike each other and unlike zeroed memory at every
+// depth, written where the server must find them.
+constexpr unsigned long kFirstMark = 0x5AC3A5;
+constexpr unsigned long kLastMark = 0xA53C5A;
+
+}  // namespace
+
 void SharedMemoryStage::ImageFree::operator()(XImage* image) const {
   image->data = nullptr;
   XDestroyImage(image);
 }
-
-void SharedMemoryStage::SegmentDetach::operator()(char* address) const { shmdt(address); }
 
 SharedMemoryStage::SharedMemoryStage(Display* display, Visual* visual, int depth, int width, int height)
     : display_(display) {
   if (!XShmQueryExtension(display_)) {
     return;
   }
-  image_.reset(XShmCreateImage(display_, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &segment_,
-                               static_cast<unsigned>(width), static_cast<unsigned>(height)));
+  const auto rows = static_cast<unsigned>(height);
+  const auto bits = static_cast<unsigned>(depth);
+  image_.reset(XShmCreateImage(display_, visual, bits, ZPixmap, nullptr, nullptr, static_cast<unsigned>(width), rows));
   if (!image_) {
     return;
   }
-  const std::size_t bytes = static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(height);
-  segment_.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-  if (segment_.shmid < 0) {
+  const std::size_t bytes = static_cast<std::size_t>(image_->bytes_per_line) * rows;
+  use(ServerSharedMemory::passDescriptor(display_, bytes));
+  if (memory_) {
+    warmServerMapping(rows, bits);
     return;
   }
-  void* address = shmat(segment_.shmid, nullptr, 0);
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): shmat's failure value, compared, never used
-  if (address != reinterpret_cast<void*>(-1)) {
-    memory_.reset(static_cast<char*>(address));
-    segment_.shmaddr = image_->data = memory_.get();
-    segment_.readOnly = True;
-    // Map every page now, while the frames decode, rather than at the
-    // first frame: the kernel maps them all in one call far faster than
-    // page faults would one by one. The writes then pay what a first write
-    // to each page still costs, here rather than at frame 0, and map the
-    // pages themselves where the kernel refuses the call.
-    madvise(image_->data, bytes, MADV_POPULATE_WRITE);
-    std::memset(image_->data, 0, bytes);
-    XErrorTrap trap(display_);
-    XShmAttach(display_, &segment_);
-    attached_ = !trap.failed();
+  use(ServerSharedMemory::attachSegment(display_, bytes));
+  if (memory_ && !serverSeesStage(rows, bits)) {
+    memory_.reset();
   }
-  if (attached_) {
-    warmServerMapping(height, depth);
-  }
-  // Attached or not, the segment goes once the last process lets go of it.
-  shmctl(segment_.shmid, IPC_RMID, nullptr);
 }
 
-// The server maps the segment's pages only as it first reads them, a few
-// milliseconds that would delay frame 0. Reading one column of the segment
+// The image's pixels are the shared memory, and its record names the
+// memory to XShmPutImage.
+void SharedMemoryStage::use(std::unique_ptr<ServerSharedMemory> memory) {
+  memory_ = std::move(memory);
+  if (memory_) {
+    image_->data = memory_->data();
+    image_->obdata = reinterpret_cast<char*>(&memory_->segment());
+  }
+}
+
+// Marks the first and the last pixel of the stage's first column, has the
+// server put that column into a scratch pixmap and reads it back: only a
+// server that maps these very pages shows both marks. One that attached
+// another segment of the same id shows other pixels, or refuses the put
+// where that segment is too small. Reading the column also makes the server
+// map every page now, as warmServerMapping does.
+bool SharedMemoryStage::serverSeesStage(unsigned height, unsigned depth) {
+  const unsigned long depthMask = depth >= 32 ? ~0UL : (1UL << depth) - 1;
+  const unsigned long first = kFirstMark & depthMask;
+  const unsigned long last = kLastMark & depthMask;
+  const int lastRow = static_cast<int>(height) - 1;
+  XPutPixel(image_.get(), 0, 0, first);
+  XPutPixel(image_.get(), 0, lastRow, last);
+  bool seen = false;
+  {
+    XErrorTrap trap(display_);
+    const PixmapOwner column(display_, XCreatePixmap(display_, DefaultRootWindow(display_), 1, height, depth));
+    const GcOwner gc(XCreateGC(display_, column.get(), 0, nullptr), GcFree{display_});
+    XShmPutImage(display_, column.get(), gc.get(), image_.get(), 0, 0, 0, 0, 1, height, False);
+    XImage* back = XGetImage(display_, column.get(), 0, 0, 1, height, AllPlanes, ZPixmap);
+    if (back != nullptr) {
+      seen = XGetPixel(back, 0, 0) == first && XGetPixel(back, 0, lastRow) == last;
+      XDestroyImage(back);
+    }
+    seen = !trap.failed() && seen;
+  }
+  XPutPixel(image_.get(), 0, 0, 0);
+  XPutPixel(image_.get(), 0, lastRow, 0);
+  return seen;
+}
+
+// The server maps the shared pages only as it first reads them, a few
+// milliseconds that would delay frame 0. Reading one column of the stage
 // into a scratch pixmap makes it map them all now, while the frames decode:
 // every row is shorter than a page, so the column touches every page. Not
 // waited for.
-void SharedMemoryStage::warmServerMapping(int height, int depth) {
+void SharedMemoryStage::warmServerMapping(unsigned height, unsigned depth) {
   {
-    const PixmapOwner column(display_, XCreatePixmap(display_, DefaultRootWindow(display_), 1,
-                                                     static_cast<unsigned>(height), static_cast<unsigned>(depth)));
+    const PixmapOwner column(display_, XCreatePixmap(display_, DefaultRootWindow(display_), 1, height, depth));
     const GcOwner gc(XCreateGC(display_, column.get(), 0, nullptr), GcFree{display_});
-    XShmPutImage(display_, column.get(), gc.get(), image_.get(), 0, 0, 0, 0, 1, static_cast<unsigned>(height), False);
+    XShmPutImage(display_, column.get(), gc.get(), image_.get(), 0, 0, 0, 0, 1, height, False);
   }
   XFlush(display_);
-}
-
-SharedMemoryStage::~SharedMemoryStage() {
-  if (attached_) {
-    XShmDetach(display_, &segment_);
-  }
 }
 
 void SharedMemoryStage::show(Drawable target, GC gc, const std::uint8_t* pixels, int rowBytes, int x, int y,

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <X11/Xlib.h>
-#include <X11/extensions/XShm.h>
 
 #include <cstdint>
 #include <memory>
+
+#include "server_shared_memory.h"
 
 namespace zuk {
 
@@ -14,42 +15,40 @@ namespace zuk {
 // program's own memory, which can have huge pages; shared memory cannot.
 class SharedMemoryStage {
  public:
-  // Makes and attaches a segment for pictures of up to `width` by `height`,
-  // its pages mapped in the program and in the server before it returns.
+  // Makes memory for pictures of up to `width` by `height` and has the
+  // server attach it, its pages mapped in the program and in the server
+  // before it returns: passed as a file descriptor where the server takes
+  // one, else as a System V segment that the server is proved to see.
   // attached() tells whether the server took it: a server without MIT-SHM,
-  // or across a network, does not.
+  // across a network, or in a container that sees other System V memory
+  // (and takes no descriptor) does not.
   SharedMemoryStage(Display* display, Visual* visual, int depth, int width, int height);
-  // Detaches the segment from the server, if attached, and from the
-  // program; the segment goes once the server lets go of it too.
-  ~SharedMemoryStage();
   SharedMemoryStage(const SharedMemoryStage&) = delete;
   SharedMemoryStage& operator=(const SharedMemoryStage&) = delete;
 
-  bool attached() const { return attached_; }
+  bool attached() const { return memory_ != nullptr; }
 
   // Shows the top left `width` by `height` pixels of `pixels` (in the
   // visual's format, rows of `rowBytes`) at (`x`, `y`) of `target`. The copy
-  // into the segment is skipped when the same pixels are there already.
+  // into the shared memory is skipped when the same pixels are there
+  // already.
   void show(Drawable target, GC gc, const std::uint8_t* pixels, int rowBytes, int x, int y, unsigned width,
             unsigned height);
 
  private:
-  struct ImageFree {  // the image's own record; its data is the segment's
+  struct ImageFree {  // the image's own record; its data is the shared memory's
     void operator()(XImage* image) const;
   };
-  struct SegmentDetach {
-    void operator()(char* address) const;
-  };
 
-  void warmServerMapping(int height, int depth);
+  void use(std::unique_ptr<ServerSharedMemory> memory);
+  bool serverSeesStage(unsigned height, unsigned depth);
+  void warmServerMapping(unsigned height, unsigned depth);
 
   Display* display_;
-  XShmSegmentInfo segment_{};  // the image refers to it: the stage never moves
   std::unique_ptr<XImage, ImageFree> image_;
-  std::unique_ptr<char, SegmentDetach> memory_;  // the segment, as the program sees it
-  bool attached_ = false;                        // to the server
-  const std::uint8_t* staged_ = nullptr;         // the pixels now in the segment
-  unsigned long putRequest_ = 0;                 // the request that reads the segment last
+  std::unique_ptr<ServerSharedMemory> memory_;  // none where the server attached nothing
+  const std::uint8_t* staged_ = nullptr;        // the pixels now in the shared memory
+  unsigned long putRequest_ = 0;                // the request that reads the shared memory last
 };
 
 }  // namespace zuk
