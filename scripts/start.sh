@@ -7,7 +7,9 @@ if [ -z "${DISPLAY:-}" ]; then
   exit 1
 fi
 . scripts/ensure-packages.sh
+. scripts/build-folders.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
+check_build_folders build
 # Only the program, optimised and without sanitizers: the tests' packages
 # need not be on the machine. Every option is given, so whatever another
 # script left in build/ changes nothing here.

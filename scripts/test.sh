@@ -7,7 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/ensure-packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+. scripts/build-folders.sh
+ensure_packages "${BUILD_PACKAGES[@]}" "${HARNESS_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+check_build_folders build-test build-sanitize
 jobs=$(nproc)
 # Each build gets every option it relies on, so that what another script or
 # an earlier run left in its cache changes nothing.
