@@ -11,10 +11,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/ensure-packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" libbenchmark-dev
+. scripts/build-folders.sh
 runs=${RUNS:-15}
 build=${BUILD_DIR:-build-bench}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUK_BUILD_BENCH=ON -DZUK_BUILD_TESTS=OFF >/dev/null
+ensure_packages "${BUILD_PACKAGES[@]}" "${HARNESS_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+check_build_folders "$build"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUK_WERROR=OFF -DZUK_SANITIZE=OFF \
+  -DZUK_BUILD_TESTS=OFF -DZUK_BUILD_RENDERER=OFF -DZUK_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target zuk-rack-vcr startup_watch frame_decode_bench x11_pass_bench >/dev/null
 
 work=$(mktemp -d)

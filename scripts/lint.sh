@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Static checks of the project's own sources: their format against
 # .clang-format, clang-tidy with the checks in .clang-tidy, and cppcheck.
-# Any finding fails. Reads the compile commands of
-# a configured build directory, given as the first argument (default: build).
+# Any finding fails. Reads the compile commands of a configured build
+# directory, given as the first argument (default: build-test, where
+# scripts/test.sh builds everything).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=$(realpath "${1:-build}")
+build=$(realpath "${1:-build-test}")
 own="$PWD/(viewer|tests|tools|bench|assets)/.*\.cpp$"
 
 # Every C++ file git knows, the configured templates among them.

@@ -21,12 +21,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-11}
-build="build-soak"
+build="build-compare"
 frames=$PWD/assets/frames
 
 . scripts/ensure-packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev libxtst-dev xvfb feh nsxiv imagemagick
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUK_BUILD_BENCH=ON >/dev/null
+. scripts/build-folders.sh
+# The other viewers serve this comparison alone.
+ensure_packages "${BUILD_PACKAGES[@]}" "${HARNESS_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" feh nsxiv imagemagick
+check_build_folders "$build"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUK_WERROR=OFF -DZUK_SANITIZE=OFF \
+  -DZUK_BUILD_TESTS=OFF -DZUK_BUILD_RENDERER=OFF -DZUK_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target zuk-rack-vcr first-picture >/dev/null
 probe=$build/bench/compare/first-picture
 
