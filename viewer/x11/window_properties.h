@@ -6,15 +6,16 @@
 #include <string>
 
 #include "program_icon.h"
+#include "window_atoms.h"
 #include "window_placement.h"
 
 namespace zuk {
 
 // The properties that tell the window manager how to treat the window. All
-// are set before the window is first mapped.
+// are set before the window is first mapped; `atoms` name them.
 
 // The title, as WM_NAME (Latin-1) and _NET_WM_NAME (UTF-8).
-void setTitle(Display* display, Window window, const std::string& latin1Title);
+void setTitle(Display* display, Window window, const WindowAtoms& atoms, const std::string& latin1Title);
 
 // A size the user cannot change (minimum = maximum) and the place the
 // program chose, with its gravity: a window manager puts its frame, title bar
@@ -24,17 +25,17 @@ void setFixedGeometry(Display* display, Window window, const WindowPlacement& pl
 
 // A title and a border, and of the window manager's functions only moving:
 // no minimise, maximise, close, menu or resize.
-void setTitleAndBorderOnly(Display* display, Window window);
+void setTitleAndBorderOnly(Display* display, Window window, const WindowAtoms& atoms);
 
 // The window takes the keyboard focus when the window manager offers it.
 void setTakesFocus(Display* display, Window window);
 
 // The window manager's requests that the window answers: WM_DELETE_WINDOW
 // and _NET_WM_PING.
-void setProtocols(Display* display, Window window);
+void setProtocols(Display* display, Window window, const WindowAtoms& atoms);
 
 // The program icon, each of its pictures, for window managers and task bars
 // that show one (_NET_WM_ICON).
-void setIcon(Display* display, Window window, std::span<const IconImage> icon);
+void setIcon(Display* display, Window window, const WindowAtoms& atoms, std::span<const IconImage> icon);
 
 }  // namespace zuk

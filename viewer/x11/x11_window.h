@@ -4,6 +4,7 @@
 
 #include "pixel_format.h"
 #include "visual.h"
+#include "window_atoms.h"
 #include "window_description.h"
 #include "window_placement.h"
 #include "x_owners.h"
@@ -25,8 +26,10 @@ class X11Window {
   Window top() const { return top_.get(); }
   Window area() const { return area_; }
   GC gc() const { return gc_.get(); }
+  const WindowAtoms& atoms() const { return atoms_; }
 
  private:
+  WindowAtoms atoms_;
   ColormapOwner colours_;  // none where the screen's default colour map serves
   WindowOwner top_;
   Window area_ = None;  // destroyed with the top-level window
