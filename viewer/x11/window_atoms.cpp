@@ -9,7 +9,7 @@ namespace zuk {
 namespace {
 
 // Each atom's name beside the member that holds it.
-constexpr std::array<std::pair<const char*, Atom WindowAtoms::*>, 7> kNames = {{
+constexpr std::array<std::pair<const char*, Atom WindowAtoms::*>, 8> kNames = {{
     {"WM_PROTOCOLS", &WindowAtoms::wmProtocols},
     {"WM_DELETE_WINDOW", &WindowAtoms::wmDeleteWindow},
     {"_NET_WM_PING", &WindowAtoms::netWmPing},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<const char*, Atom WindowAtoms::*>, 7> kNames = {{
     {"UTF8_STRING", &WindowAtoms::utf8String},
     {"_MOTIF_WM_HINTS", &WindowAtoms::motifWmHints},
     {"_NET_WM_ICON", &WindowAtoms::netWmIcon},
+    {"_NET_WM_PID", &WindowAtoms::netWmPid},
 }};
 
 }  // namespace

@@ -15,6 +15,7 @@ struct WindowAtoms {
   Atom utf8String = None;      // its type
   Atom motifWmHints = None;    // decorations and functions
   Atom netWmIcon = None;       // the icon's pictures
+  Atom netWmPid = None;        // the process that runs the window
 };
 
 // All of them, interned together in one round trip to the server.

@@ -3,7 +3,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <array>
+#include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,26 @@ constexpr long kMotifDecorateBorder = 2L;
 constexpr long kMotifDecorateTitle = 8L;
 
 }  // namespace
+
+void setIdentity(Display* display, Window window, const WindowAtoms& atoms, std::string_view programName) {
+  std::string instance(programName);
+  std::string className = instance;  // X convention: the instance's name, capitalised
+  if (!className.empty()) {
+    className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(className[0])));
+  }
+  XClassHint hint{instance.data(), className.data()};
+  XSetClassHint(display, window, &hint);
+
+  std::array<char, HOST_NAME_MAX + 1> host{};  // the last byte stays 0
+  if (gethostname(host.data(), host.size() - 1) != 0) {
+    return;
+  }
+  XChangeProperty(display, window, XA_WM_CLIENT_MACHINE, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(host.data()), static_cast<int>(std::strlen(host.data())));
+  const long pid = getpid();
+  XChangeProperty(display, window, atoms.netWmPid, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&pid), 1);
+}
 
 void setTitle(Display* display, Window window, const WindowAtoms& atoms, const std::string& latin1Title) {
   XStoreName(display, window, latin1Title.c_str());

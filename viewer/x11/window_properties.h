@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "program_icon.h"
 #include "window_atoms.h"
@@ -13,6 +14,15 @@ namespace zuk {
 
 // The properties that tell the window manager how to treat the window. All
 // are set before the window is first mapped; `atoms` name them.
+
+// Who the window is: `programName` as its instance name and, capitalised,
+// its class (WM_CLASS), by which task bars group windows and window
+// managers' rules name them; and the host and the process that run it
+// (WM_CLIENT_MACHINE and _NET_WM_PID), by which a window manager ends a
+// program that no longer answers its pings. Without the host's name
+// neither of the last two is set, since the process id means nothing
+// without it.
+void setIdentity(Display* display, Window window, const WindowAtoms& atoms, std::string_view programName);
 
 // The title, as WM_NAME (Latin-1) and _NET_WM_NAME (UTF-8).
 void setTitle(Display* display, Window window, const WindowAtoms& atoms, const std::string& latin1Title);

@@ -28,6 +28,7 @@ X11Window::X11Window(Display* display, int screen, const VisualChoice& visual, c
   top_ = WindowOwner(display, XCreateWindow(display, root, placement.x, placement.y, static_cast<unsigned>(width),
                                             static_cast<unsigned>(height), 0, visual.depth, InputOutput, visual.visual,
                                             CWBackPixmap | CWEventMask | visualMask, &attributes));
+  setIdentity(display, top(), atoms_, description.programName);
   setTitle(display, top(), atoms_, description.title);
   setFixedGeometry(display, top(), placement, width, height);
   setTitleAndBorderOnly(display, top(), atoms_);
