@@ -50,9 +50,10 @@ const ReferenceFrames& ViewerSession::references() {
   return frames;
 }
 
-bool ViewerSession::open(const char* program) {
-  viewer_ = std::make_unique<ChildProcess>(std::vector<std::string>{program},
-                                           std::vector<std::string>{"DISPLAY=" + server_->display()});
+bool ViewerSession::open(const char* program, const std::string& display) {
+  viewer_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{program},
+      std::vector<std::string>{"DISPLAY=" + (display.empty() ? server_->display() : display)});
   const std::optional<Window> found =
       waitForWindow(display_->get(), std::string(window_facts::kTitle), *viewer_, e2e::kStartLimit);
   if (!found) {
@@ -63,9 +64,9 @@ bool ViewerSession::open(const char* program) {
   return true;
 }
 
-bool ViewerSession::start(const char* program) {
+bool ViewerSession::start(const char* program, const std::string& display) {
   // The first frame comes after the picture area has the focus.
-  if (!open(program) || !waitForFrame([](int) { return true; })) {
+  if (!open(program, display) || !waitForFrame([](int) { return true; })) {
     return false;
   }
   measureSlowPace();

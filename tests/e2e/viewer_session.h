@@ -37,11 +37,12 @@ class ViewerSession {
 
   // Starts the program and waits until its window is shown. Returns false
   // if it was not in time. All a test can wait for where the window does
-  // not fit on the screen.
-  bool open(const char* program);
+  // not fit on the screen. The program reaches the server by `display`
+  // where one is given (a go-between's), else by the server's own.
+  bool open(const char* program, const std::string& display = {});
   // Opens the program's window as above, waits until it shows a frame and
   // measures the start's pace. Returns false if no frame came in time.
-  bool start(const char* program);
+  bool start(const char* program, const std::string& display = {});
 
   XServer& server() { return *server_; }
   TestDisplay& display() { return *display_; }

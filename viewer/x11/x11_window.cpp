@@ -44,7 +44,12 @@ X11Window::X11Window(Display* display, int screen, const VisualChoice& visual, c
                         static_cast<unsigned>(description.areaHeight), 0, visual.depth, InputOutput, visual.visual,
                         CWBackPixel | CWEventMask | visualMask, &areaAttributes);
   XMapWindow(display, area_);
-  gc_ = GcOwner(XCreateGC(display, area_, 0, nullptr), GcFree{display});
+  // NOTE: without graphics exposures, since nothing the area is copied
+  // from is ever hidden: with them each copy of a frame from its pixmap
+  // would bring a NoExpose event, thousands a second at the fastest pace.
+  XGCValues values{};
+  values.graphics_exposures = False;
+  gc_ = GcOwner(XCreateGC(display, area_, GCGraphicsExposures, &values), GcFree{display});
 }
 
 }  // namespace zuk

@@ -14,9 +14,9 @@ namespace zuk {
 // The viewer's window on the X server: the top-level window, with every
 // property the window manager reads, and the picture area `Picture1` as its
 // child, mapped inside it; both in the chosen visual, the top-level window
-// not yet mapped. Destroying it destroys both windows, the GC that draws
-// into the area, and the colour map that a visual other than the screen's
-// default needs.
+// not yet mapped. The GC that draws into the area asks for no graphics
+// exposures. Destroying it destroys both windows, that GC, and the colour
+// map that a visual other than the screen's default needs.
 class X11Window {
  public:
   // The window is placed in `openingArea` as placeWindow says.
