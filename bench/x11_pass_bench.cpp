@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "embedded_frames.h"
 #include "picture_events.h"
@@ -25,7 +26,8 @@ class NoEvents final : public PictureEvents {
 
 void setPictureAndYield(benchmark::State& state) {
   static NoEvents events;
-  static X11Platform platform = startX11Platform({.title = "pass benchmark",
+  static X11Platform platform = startX11Platform({.programName = std::string(window_facts::kProgramName),
+                                                  .title = "pass benchmark",
                                                   .innerWidth = window_facts::kInnerWidth,
                                                   .innerHeight = window_facts::kInnerHeight,
                                                   .areaHeight = window_facts::kAreaHeight,

@@ -1,8 +1,12 @@
 // The window as the window manager and the user see it: its properties,
 // size and place, the sunken edge and the frame drawn inside it.
+#include <X11/Xatom.h>
 #include <gtest/gtest.h>
+#include <limits.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -45,6 +49,26 @@ TEST_P(WindowTest, HasTheTitleFixedSizeAndFrameHints) {
   };
   EXPECT_TRUE(has("WM_DELETE_WINDOW"));
   EXPECT_TRUE(has("_NET_WM_PING"));
+}
+
+// Who the window is, for task bars and for a window manager that ends a
+// program that no longer answers its pings: the instance and class names,
+// this host (the program runs beside the test) and the started process.
+TEST_P(WindowTest, NamesItsProgramHostAndProcess) {
+  TestDisplay& display = session_->display();
+  const Window window = session_->window();
+  EXPECT_EQ(display.textProperty(window, "WM_CLASS"), std::string("zuk-rack-vcr\0Zuk-rack-vcr\0", 26));
+
+  std::array<char, HOST_NAME_MAX + 1> host{};
+  ASSERT_EQ(gethostname(host.data(), host.size() - 1), 0);
+  EXPECT_EQ(display.textProperty(window, "WM_CLIENT_MACHINE"), std::string(host.data()));
+
+  // A window manager reads the process id as one CARDINAL.
+  Atom type = None;
+  int format = 0;
+  display.property(window, "_NET_WM_PID", type, format);
+  EXPECT_EQ(type, XA_CARDINAL);
+  EXPECT_EQ(display.longsProperty(window, "_NET_WM_PID"), std::vector<long>{session_->viewer().pid()});
 }
 
 // The pictures of the committed icon file, as the tests' own reader sees

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -93,8 +94,10 @@ bool sendAll(int fd, const std::uint8_t* bytes, std::size_t count) {
 
 }  // namespace
 
-XConnectionCutter::XConnectionCutter(const std::string& serverDisplay, CutRule cutHere)
-    : serverSocket_(socketPath(std::stoi(serverDisplay.substr(1)))), cutHere_(std::move(cutHere)) {
+XConnectionCutter::XConnectionCutter(const std::string& serverDisplay, CutRule cutHere, ServerWatch watchServer)
+    : serverSocket_(socketPath(std::stoi(serverDisplay.substr(1)))),
+      cutHere_(std::move(cutHere)),
+      watchServer_(std::move(watchServer)) {
   int display = 0;
   listener_ = listenOnFreeDisplay(display);
   char name[16];
@@ -151,6 +154,7 @@ void XConnectionCutter::run() {
 
 void XConnectionCutter::relay(int client, int server) {
   XRequestStream requests;
+  std::optional<XServerStream> answers;  // once the client's set-up gave the byte order
   std::array<std::uint8_t, 65536> buffer{};
   for (;;) {
     std::array<pollfd, 3> waits{{{stopRead_, POLLIN, 0}, {client, POLLIN, 0}, {server, POLLIN, 0}}};
@@ -170,6 +174,9 @@ void XConnectionCutter::relay(int client, int server) {
       }
       requests.append(buffer.data(), static_cast<std::size_t>(count));
       while (const std::optional<XClientMessage> message = requests.next()) {
+        if (message->setUp) {
+          answers.emplace(message->bigEndian);
+        }
         if (cutHere_(*message) || !sendAll(server, message->bytes.data(), message->bytes.size())) {
           return;
         }
@@ -179,6 +186,12 @@ void XConnectionCutter::relay(int client, int server) {
       const ssize_t count = read(server, buffer.data(), buffer.size());
       if (count <= 0 || !sendAll(client, buffer.data(), static_cast<std::size_t>(count))) {
         return;
+      }
+      if (watchServer_ && answers) {
+        answers->append(buffer.data(), static_cast<std::size_t>(count));
+        while (const std::optional<XServerMessage> message = answers->next()) {
+          watchServer_(*message);
+        }
       }
     }
   }

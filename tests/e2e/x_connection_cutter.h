@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "x_request_stream.h"
+#include "x_server_stream.h"
 
 namespace zuk {
 
@@ -12,7 +13,8 @@ namespace zuk {
 // number of its own, that can lose the server for the client at a chosen
 // request: that request never reaches the server, and both connections are
 // closed at once, as when the server goes away. Everything else passes
-// unchanged, on a thread of its own.
+// unchanged, on a thread of its own, and a watcher may be told each whole
+// message of the server to the client.
 class XConnectionCutter {
  public:
   // Told each whole message of the client in turn (the connection set-up,
@@ -20,7 +22,11 @@ class XConnectionCutter {
   // cutter's thread.
   using CutRule = std::function<bool(const XClientMessage&)>;
 
-  XConnectionCutter(const std::string& serverDisplay, CutRule cutHere);
+  // Told each whole message of the server in turn (the answer to the
+  // set-up, then each error, reply and event). Runs on the cutter's thread.
+  using ServerWatch = std::function<void(const XServerMessage&)>;
+
+  XConnectionCutter(const std::string& serverDisplay, CutRule cutHere, ServerWatch watchServer = {});
   ~XConnectionCutter();
   XConnectionCutter(const XConnectionCutter&) = delete;
   XConnectionCutter& operator=(const XConnectionCutter&) = delete;
@@ -39,6 +45,7 @@ class XConnectionCutter {
 
   std::string serverSocket_;
   CutRule cutHere_;
+  ServerWatch watchServer_;
   std::string display_;
   int listener_ = -1;
   int stopRead_ = -1;

@@ -2,29 +2,22 @@
 
 #include <algorithm>
 
+#include "x_wire_number.h"
+
 namespace zuk {
 
 namespace {
-
-std::uint32_t readNumber(const std::uint8_t* at, std::size_t width, bool bigEndian) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < width; ++i) {
-    const std::size_t index = bigEndian ? i : width - 1 - i;
-    value = (value << 8) | at[index];
-  }
-  return value;
-}
 
 constexpr std::size_t padded(std::size_t size) { return (size + 3) / 4 * 4; }
 
 }  // namespace
 
 std::uint16_t XClientMessage::card16(std::size_t offset) const {
-  return static_cast<std::uint16_t>(readNumber(bytes.data() + offset, 2, bigEndian));
+  return static_cast<std::uint16_t>(readWireNumber(bytes.data() + offset, 2, bigEndian));
 }
 
 std::uint32_t XClientMessage::card32(std::size_t offset) const {
-  return readNumber(bytes.data() + offset, 4, bigEndian);
+  return readWireNumber(bytes.data() + offset, 4, bigEndian);
 }
 
 void XRequestStream::append(const std::uint8_t* bytes, std::size_t count) {
@@ -36,7 +29,7 @@ void XRequestStream::append(const std::uint8_t* bytes, std::size_t count) {
 std::size_t XRequestStream::available() const { return pending_.size() - front_; }
 
 std::uint32_t XRequestStream::number(std::size_t offset, std::size_t width) const {
-  return readNumber(pending_.data() + front_ + offset, width, bigEndian_);
+  return readWireNumber(pending_.data() + front_ + offset, width, bigEndian_);
 }
 
 // The set-up: a byte-order byte ('B' or 'l'), 11 bytes more, then the

@@ -9,6 +9,11 @@
 // cmake/frame_files.cmake.
 namespace zuk::window_facts {
 
+// The program's name: the prefix of its error lines, and the name by which
+// the desktop knows its window (task bars group windows by it, window
+// managers' rules name them by it).
+inline constexpr std::string_view kProgramName = "zuk-rack-vcr";
+
 // The help line that is the window's title, 136 characters, Latin-1.
 inline constexpr std::string_view kTitle =
     "   ZUK-rack VCR  (vibration-free as six-in-line, long dwell at TDC, low slider speed)"

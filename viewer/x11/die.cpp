@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "window_facts.h"
+
 namespace zuk {
 
 void die(const std::string& line) {
-  std::cerr << "zuk-rack-vcr: " << line << std::endl;
+  std::cerr << window_facts::kProgramName << ": " << line << std::endl;
   std::_Exit(1);
 }
 

@@ -5,7 +5,7 @@
 namespace zuk {
 
 // Ends the program on a fatal error, a run-time error or a failed start:
-// writes "zuk-rack-vcr: " and `line` on standard error and exits with
+// writes the program's name, ": " and `line` on standard error and exits with
 // status 1 at once. Never returns.
 //
 // NOTE: it leaves by std::_Exit, not std::exit, because it may be called

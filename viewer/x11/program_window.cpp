@@ -8,6 +8,7 @@ namespace zuk {
 
 WindowDescription programWindow() {
   return {
+      .programName = std::string(window_facts::kProgramName),
       .title = std::string(window_facts::kTitle),
       .innerWidth = window_facts::kInnerWidth,
       .innerHeight = window_facts::kInnerHeight,

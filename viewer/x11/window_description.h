@@ -12,8 +12,9 @@ namespace zuk {
 
 // What the platform builds the window from.
 struct WindowDescription {
-  std::string title;  // Latin-1
-  int innerWidth;     // the window's inner area, in pixels
+  std::string programName;  // the window's instance name; capitalised, its class
+  std::string title;        // Latin-1
+  int innerWidth;           // the window's inner area, in pixels
   int innerHeight;
   int areaHeight;  // the picture area: as wide as the inner area, aligned to its top
   int edgeWidth;   // the picture area's sunken edge

@@ -3,7 +3,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <array>
+#include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,7 +24,27 @@ constexpr long kMotifDecorateTitle = 8L;
 
 }  // namespace
 
-void setTitle(Display* display, Window window, const std::string& latin1Title) {
+void setIdentity(Display* display, Window window, const WindowAtoms& atoms, std::string_view programName) {
+  std::string instance(programName);
+  std::string className = instance;  // X convention: the instance's name, capitalised
+  if (!className.empty()) {
+    className[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(className[0])));
+  }
+  XClassHint hint{instance.data(), className.data()};
+  XSetClassHint(display, window, &hint);
+
+  std::array<char, HOST_NAME_MAX + 1> host{};  // the last byte stays 0
+  if (gethostname(host.data(), host.size() - 1) != 0) {
+    return;
+  }
+  XChangeProperty(display, window, XA_WM_CLIENT_MACHINE, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(host.data()), static_cast<int>(std::strlen(host.data())));
+  const long pid = getpid();
+  XChangeProperty(display, window, atoms.netWmPid, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&pid), 1);
+}
+
+void setTitle(Display* display, Window window, const WindowAtoms& atoms, const std::string& latin1Title) {
   XStoreName(display, window, latin1Title.c_str());
   std::string utf8;
   for (const char c : latin1Title) {
@@ -31,8 +56,7 @@ void setTitle(Display* display, Window window, const std::string& latin1Title) {
       utf8 += static_cast<char>(0x80 | (code & 0x3F));
     }
   }
-  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
-                  XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+  XChangeProperty(display, window, atoms.netWmName, atoms.utf8String, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
 }
 
@@ -48,11 +72,10 @@ void setFixedGeometry(Display* display, Window window, const WindowPlacement& pl
   XFree(hints);
 }
 
-void setTitleAndBorderOnly(Display* display, Window window) {
+void setTitleAndBorderOnly(Display* display, Window window, const WindowAtoms& atoms) {
   const std::array<long, 5> hints = {kMotifFunctionsAndDecorations, kMotifFunctionMove,
                                      kMotifDecorateBorder | kMotifDecorateTitle, 0, 0};
-  const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-  XChangeProperty(display, window, motif, motif, 32, PropModeReplace,
+  XChangeProperty(display, window, atoms.motifWmHints, atoms.motifWmHints, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(hints.data()), static_cast<int>(hints.size()));
 }
 
@@ -65,13 +88,13 @@ void setTakesFocus(Display* display, Window window) {
   XFree(hints);
 }
 
-void setProtocols(Display* display, Window window) {
-  std::array<Atom, 2> protocols = {XInternAtom(display, "WM_DELETE_WINDOW", False),
-                                   XInternAtom(display, "_NET_WM_PING", False)};
-  XSetWMProtocols(display, window, protocols.data(), static_cast<int>(protocols.size()));
+void setProtocols(Display* display, Window window, const WindowAtoms& atoms) {
+  const std::array<Atom, 2> protocols = {atoms.wmDeleteWindow, atoms.netWmPing};
+  XChangeProperty(display, window, atoms.wmProtocols, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(protocols.data()), static_cast<int>(protocols.size()));
 }
 
-void setIcon(Display* display, Window window, std::span<const IconImage> icon) {
+void setIcon(Display* display, Window window, const WindowAtoms& atoms, std::span<const IconImage> icon) {
   // Width, height, then the pixels, for each picture in turn; on the client
   // side each 32-bit value of the property is a long.
   std::vector<long> values;
@@ -80,7 +103,7 @@ void setIcon(Display* display, Window window, std::span<const IconImage> icon) {
     values.push_back(image.height);
     values.insert(values.end(), image.argb.begin(), image.argb.end());
   }
-  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32, PropModeReplace,
+  XChangeProperty(display, window, atoms.netWmIcon, XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(values.data()), static_cast<int>(values.size()));
 }
 

@@ -11,6 +11,7 @@
 #include "picture_events.h"
 #include "pixel_format.h"
 #include "platform.h"
+#include "window_atoms.h"
 #include "window_description.h"
 #include "x11_window.h"
 #include "x_owners.h"
@@ -72,9 +73,7 @@ class X11Platform final : public Platform {
   std::optional<FrameProjector> projector_;
 
   PixelFormat format_;  // the window's
-  Atom wmProtocols_ = None;
-  Atom wmDeleteWindow_ = None;
-  Atom netWmPing_ = None;
+  WindowAtoms atoms_;   // the window's, kept past closeWindow
 
   int innerWidth_ = 0;  // the window's, which the picture area shares
   int innerHeight_ = 0;

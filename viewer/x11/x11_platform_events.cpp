@@ -102,15 +102,15 @@ void X11Platform::onFocusIn(XEvent& event) {
 
 void X11Platform::onClientMessage(XEvent& event) {
   XClientMessageEvent& message = event.xclient;
-  if (message.message_type != wmProtocols_) {
+  if (message.message_type != atoms_.wmProtocols) {
     return;
   }
   const auto protocol = static_cast<Atom>(message.data.l[0]);
-  if (protocol == netWmPing_) {
+  if (protocol == atoms_.netWmPing) {
     const Window root = DefaultRootWindow(display_.get());
     message.window = root;
     XSendEvent(display_.get(), root, False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
-  } else if (protocol == wmDeleteWindow_) {
+  } else if (protocol == atoms_.wmDeleteWindow) {
     // A close request from the window manager: the window has no close box,
     // so this comes from a shortcut or a logout; it ends the program as ESC does.
     if (!closeWindow()) {

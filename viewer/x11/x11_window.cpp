@@ -6,7 +6,8 @@
 namespace zuk {
 
 X11Window::X11Window(Display* display, int screen, const VisualChoice& visual, const PixelFormat& format,
-                     const ScreenArea& openingArea, const WindowDescription& description) {
+                     const ScreenArea& openingArea, const WindowDescription& description)
+    : atoms_(internWindowAtoms(display)) {
   const Window root = RootWindow(display, screen);
   const int width = description.innerWidth;
   const int height = description.innerHeight;
@@ -27,12 +28,13 @@ X11Window::X11Window(Display* display, int screen, const VisualChoice& visual, c
   top_ = WindowOwner(display, XCreateWindow(display, root, placement.x, placement.y, static_cast<unsigned>(width),
                                             static_cast<unsigned>(height), 0, visual.depth, InputOutput, visual.visual,
                                             CWBackPixmap | CWEventMask | visualMask, &attributes));
-  setTitle(display, top(), description.title);
+  setIdentity(display, top(), atoms_, description.programName);
+  setTitle(display, top(), atoms_, description.title);
   setFixedGeometry(display, top(), placement, width, height);
-  setTitleAndBorderOnly(display, top());
+  setTitleAndBorderOnly(display, top(), atoms_);
   setTakesFocus(display, top());
-  setProtocols(display, top());
-  setIcon(display, top(), description.icon);
+  setProtocols(display, top(), atoms_);
+  setIcon(display, top(), atoms_, description.icon);
 
   XSetWindowAttributes areaAttributes{};
   areaAttributes.background_pixel = format.pixel(edge_colours::kFace);
@@ -42,7 +44,12 @@ X11Window::X11Window(Display* display, int screen, const VisualChoice& visual, c
                         static_cast<unsigned>(description.areaHeight), 0, visual.depth, InputOutput, visual.visual,
                         CWBackPixel | CWEventMask | visualMask, &areaAttributes);
   XMapWindow(display, area_);
-  gc_ = GcOwner(XCreateGC(display, area_, 0, nullptr), GcFree{display});
+  // NOTE: without graphics exposures, since nothing the area is copied
+  // from is ever hidden: with them each copy of a frame from its pixmap
+  // would bring a NoExpose event, thousands a second at the fastest pace.
+  XGCValues values{};
+  values.graphics_exposures = False;
+  gc_ = GcOwner(XCreateGC(display, area_, GCGraphicsExposures, &values), GcFree{display});
 }
 
 }  // namespace zuk
