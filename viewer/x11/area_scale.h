@@ -14,6 +14,12 @@ struct AreaScale {
   int partWidth;  // pixels of the inner part
   int partHeight;
 
+  // The scale of an area of `areaWidth` by `areaHeight` pixels whose sunken
+  // edge is `edgeWidth` pixels wide on every side.
+  static constexpr AreaScale ofArea(int areaWidth, int areaHeight, int edgeWidth) {
+    return {edgeWidth, areaWidth - 2 * edgeWidth, areaHeight - 2 * edgeWidth};
+  }
+
   // The position of the pixel (`areaX`, `areaY`), counted from the area's
   // outer top left corner, in the area's scale; negative or beyond the
   // ranges outside the inner part.
