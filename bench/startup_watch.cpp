@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "area_scale.h"
 #include "embedded_frames.h"
 #include "jpeg_decoder.h"
 #include "window_facts.h"
@@ -34,10 +36,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+using window_facts::kEdgeWidth;
 using window_facts::kFrameSize;
+using window_facts::kInnerHeight;
+using window_facts::kInnerWidth;
+
+constexpr AreaScale kArea = AreaScale::ofArea(kInnerWidth, window_facts::kAreaHeight, kEdgeWidth);
 constexpr int kStripTop = 300;  // rows of frame 0 compared with the screen
 constexpr int kStripRows = 40;
-constexpr int kStripColumns = 699;
+constexpr int kStripColumns = std::min(kFrameSize, kArea.partWidth);  // all that the window shows of a row
 
 long minorFaults(pid_t pid) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
@@ -103,8 +110,9 @@ int main(int argc, char** argv) {
     XClearWindow(display, root);
     XSync(display, False);
   }
-  const int x = (DisplayWidth(display, 0) - 703) / 2 + 2;
-  const int y = (DisplayHeight(display, 0) - 702) / 2 + 2;
+  // Frame 0's top left corner, in the window centred on the bare screen.
+  const int x = (DisplayWidth(display, 0) - zuk::kInnerWidth) / 2 + zuk::kEdgeWidth;
+  const int y = (DisplayHeight(display, 0) - zuk::kInnerHeight) / 2 + zuk::kEdgeWidth;
   const long serverFaultsBefore = zuk::minorFaults(server);
   const long serverRssBefore = zuk::kilobytes(server, "status", "VmRSS");
   const long serverPssBefore = zuk::kilobytes(server, "smaps_rollup", "Pss");

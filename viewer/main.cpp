@@ -2,13 +2,13 @@
 #include <exception>
 
 #include "die.h"
-#include "program_window.h"
+#include "program_window_description.h"
 #include "x11_start.h"
 #include "zorvane.h"
 
 int main() {
   try {
-    zuk::X11Platform platform = zuk::startX11Platform(zuk::programWindow());
+    zuk::X11Platform platform = zuk::startX11Platform(zuk::programWindowDescription());
     zuk::zorvane window(platform);
     platform.setEvents(window);
     platform.show();

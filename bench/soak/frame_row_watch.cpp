@@ -51,7 +51,7 @@ FrameRowWatch::FrameRowWatch(Display* display, int left, int top, int width,
     }
   }
   if (bestSeparation < kLeastSeparation) {
-    throw std::runtime_error("no row of the frames tells all 24 apart");
+    throw std::runtime_error("no row of the frames tells them all apart");
   }
   for (const auto& frame : frames) {
     rows_.emplace_back(rowOf(frame, row_), rowOf(frame, row_) + static_cast<std::ptrdiff_t>(width_) * 4);

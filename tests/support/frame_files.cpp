@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 #include "committed_frames.h"
 
@@ -12,7 +13,8 @@ std::string frameFile(int frame) { return "frames/" + window_facts::frameFileNam
 std::vector<std::uint8_t> framePixels(int frame) {
   const DecodedImage& image = committedFrames()[static_cast<std::size_t>(frame)];
   if (image.width != kFrameSize || image.height != kFrameSize) {
-    throw std::runtime_error(frameFile(frame) + " is not 700 by 700 pixels");
+    const std::string size = std::to_string(kFrameSize);
+    throw std::runtime_error(frameFile(frame) + " is not " + size + " by " + size + " pixels");
   }
   std::vector<std::uint8_t> pixels(image.rgb.size() / 3 * 4);
   for (std::size_t i = 0; i * 3 < image.rgb.size(); ++i) {

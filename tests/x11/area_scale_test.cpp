@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "program_window.h"
+#include "program_window_description.h"
 
 namespace zuk {
 
@@ -10,7 +10,7 @@ namespace {
 
 // The picture area of the program's window, as its description gives it: a
 // 703 by 768 area with an edge of 2.
-const AreaScale kArea = programWindow().innerPart();
+const AreaScale kArea = programWindowDescription().innerPart();
 
 TEST(AreaScale, MeasuresFromTheInnerTopLeftPixel) {
   EXPECT_EQ(kArea.x(2), 0.0F);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "count.h"
+#include "pace_counts.h"
 #include "pace_product.h"
 
 namespace zuk {
@@ -21,7 +22,7 @@ void zorvane::Activate() {
     // The starting motion, written after the loading so that it replaces
     // whatever a handler wrote into n or k meanwhile.
     n = i16(1);
-    k = TaggedValue::int32(1000000);
+    k = kStartPace;
     hl = i16(0);
     v1 = i16(23);
     v2 = i16(24);
@@ -130,7 +131,7 @@ void zorvane::Picture1MouseMove(std::int16_t /*button*/, std::int16_t /*shift*/,
     k = TaggedValue::single(pace.value);
   }
   if (nm != i16(0)) {
-    k = i16(10000);
+    k = kManualPace;
     n = TaggedValue::single(y) >= yyy ? i16(2) : i16(-2);
     yyy = TaggedValue::single(y);
   }

@@ -67,8 +67,8 @@ void FrameProjector::redraw() {
     return;
   }
   const DecodedFrame& frame = frames_.frames()[static_cast<std::size_t>(shown_->frame())];
-  const auto width = static_cast<unsigned>(std::min(frame.width, inner_.innerWidth));
-  const auto height = static_cast<unsigned>(std::min(frame.height, inner_.innerHeight));
+  const auto width = static_cast<unsigned>(std::min(frame.width, inner_.partWidth));
+  const auto height = static_cast<unsigned>(std::min(frame.height, inner_.partHeight));
   const int x = inner_.edgeWidth;
   const int y = inner_.edgeWidth;
   if (stage_) {

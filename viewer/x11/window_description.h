@@ -23,7 +23,7 @@ struct WindowDescription {
 
   // The picture area's inner part, inside its edge: where the frames are
   // drawn, clipped to it, and what the scale of mouse positions spans.
-  AreaScale innerPart() const { return {edgeWidth, innerWidth - 2 * edgeWidth, areaHeight - 2 * edgeWidth}; }
+  AreaScale innerPart() const { return AreaScale::ofArea(innerWidth, areaHeight, edgeWidth); }
 };
 
 }  // namespace zuk

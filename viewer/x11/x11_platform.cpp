@@ -90,7 +90,10 @@ void X11Platform::repaint() {
 }
 
 // The window goes first, as the window manager sees it, then the pictures;
-// closing the connection makes the server process all that.
+// closing the connection makes the server process all that. On X11 letting
+// go cannot fail: Xlib gives no result for any of it, and an error that the
+// server reports meanwhile, or its loss, ends the program through the fatal
+// X error handlers and never comes back here. So this always returns true.
 bool X11Platform::closeWindow() {
   window_.reset();
   projector_.reset();

@@ -42,7 +42,8 @@ class X11Platform final : public Platform {
   void yieldToEvents() override;
   PictureRef holderPicture(int holder) override;
   [[nodiscard]] bool setPicture(const PictureRef& picture) override;
-  [[nodiscard]] bool closeWindow() override;
+  // Always true: on X11 letting go of the window cannot fail.
+  bool closeWindow() override;
 
  protected:
   [[noreturn]] void exitProgram() override;

@@ -111,11 +111,10 @@ void X11Platform::onClientMessage(XEvent& event) {
     message.window = root;
     XSendEvent(display_.get(), root, False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
   } else if (protocol == atoms_.wmDeleteWindow) {
-    // A close request from the window manager: the window has no close box,
-    // so this comes from a shortcut or a logout; it ends the program as ESC does.
-    if (!closeWindow()) {
-      raiseRuntimeError({RuntimeErrorKind::WindowOperation, "close"});
-    }
+    // A close request from the window manager: a close box where the window
+    // manager keeps one, a shortcut or a logout. It ends the program as ESC
+    // does; closing the window on X11 cannot fail, so its result says nothing.
+    closeWindow();
     endProgram();
   }
 }

@@ -51,8 +51,8 @@ X11Platform startX11Platform(const WindowDescription& description) {
   const DoubleClick doubleClick = readDoubleClickSettings(display.get(), screen);
   const ScreenArea openingArea = readOpeningArea(display.get(), screen);
   const AreaScale inner = description.innerPart();
-  auto stage = std::make_unique<SharedMemoryStage>(display.get(), visual.visual, visual.depth, inner.innerWidth,
-                                                   inner.innerHeight);
+  auto stage = std::make_unique<SharedMemoryStage>(display.get(), visual.visual, visual.depth, inner.partWidth,
+                                                   inner.partHeight);
   DecodedFrames frames = decoding.finish(format);
   X11Window window(display.get(), screen, visual, format, openingArea, description);
   FrameProjector projector(display.get(), window, visual, inner, std::move(frames), std::move(stage));

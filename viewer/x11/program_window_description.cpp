@@ -1,4 +1,4 @@
-#include "program_window.h"
+#include "program_window_description.h"
 
 #include "embedded_frames.h"
 #include "program_icon.h"
@@ -6,7 +6,7 @@
 
 namespace zuk {
 
-WindowDescription programWindow() {
+WindowDescription programWindowDescription() {
   return {
       .programName = std::string(window_facts::kProgramName),
       .title = std::string(window_facts::kTitle),

@@ -6,6 +6,6 @@ namespace zuk {
 
 // The description of the program's window: its fixed facts, the frames and
 // the icon that the build carried into the executable.
-WindowDescription programWindow();
+WindowDescription programWindowDescription();
 
 }  // namespace zuk
