@@ -34,10 +34,23 @@ DecodedFrames layOut(std::span<const std::span<const std::uint8_t>> jpegs) {
   return {std::move(frames), std::make_unique<FrameMemory>(std::max(total, kPageBytes))};
 }
 
+// The words of a failure: its what(), or a plain word for an exception that
+// has none.
+std::string wordsOf(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
 }  // namespace
 
-FrameDecoding::FrameDecoding(std::span<const std::span<const std::uint8_t>> jpegs)
+FrameDecoding::FrameDecoding(std::span<const std::span<const std::uint8_t>> jpegs, Decode decode)
     : jpegs_(jpegs.begin(), jpegs.end()),
+      decode_(std::move(decode)),
       decoded_(layOut(jpegs)),
       failures_(jpegs.size()),
       threadCount_(
@@ -67,7 +80,7 @@ DecodedFrames FrameDecoding::finish(const PixelFormat& format) {
   helpers_.reset();  // joins them all
   for (std::size_t i = 0; i < failures_.size(); ++i) {
     if (failures_[i]) {
-      throw FrameDecodeError(static_cast<int>(i) + 1, *failures_[i]);
+      throw FrameDecodeError(static_cast<int>(i) + 1, wordsOf(failures_[i]));
     }
   }
   return std::move(decoded_);
@@ -75,14 +88,17 @@ DecodedFrames FrameDecoding::finish(const PixelFormat& format) {
 
 // Each thread decodes frames until none is left, waits until every frame is
 // decoded and the format is known, then converts frames until none is left.
-void FrameDecoding::work() {
+// Whatever stops a frame's decoding is kept, by a copy of the exception's
+// pointer that cannot fail, so every thread reaches the barrier: one that
+// did not would leave the others waiting there for ever.
+void FrameDecoding::work() noexcept {
   const std::vector<DecodedFrame>& frames = decoded_.frames();
   std::uint8_t* memory = decoded_.memory().data();
   for (std::size_t i = nextDecoded_++; i < jpegs_.size(); i = nextDecoded_++) {
     try {
-      decodeJpeg(jpegs_[i], memory + frames[i].offset, frames[i].rowBytes);
-    } catch (const JpegError& error) {
-      failures_[i] = error.what();
+      decode_(jpegs_[i], memory + frames[i].offset, frames[i].rowBytes);
+    } catch (...) {
+      failures_[i] = std::current_exception();
     }
   }
   allDecoded_.arrive_and_wait();
@@ -98,7 +114,7 @@ void FrameDecoding::work() {
 
 // The first helper starts the others, so that the thread that made the
 // decoding goes on at once.
-void FrameDecoding::startOthersAndWork() {
+void FrameDecoding::startOthersAndWork() noexcept {
   std::vector<std::jthread> others;
   for (std::size_t helper = 2; helper < threadCount_; ++helper) {
     try {

@@ -45,7 +45,7 @@ PixelConverter::PixelConverter(const PixelFormat& format)
 // A pixel is read whole before its bytes are written, and never ends past
 // the start of the next decoded pixel, so converting in place from the front
 // reads only pixels not yet overwritten.
-void PixelConverter::convert(std::uint8_t* pixels, int width, int height, std::size_t rowBytes) const {
+void PixelConverter::convert(std::uint8_t* pixels, int width, int height, std::size_t rowBytes) const noexcept {
   const auto bytes = static_cast<std::size_t>(bytesPerPixel_);
   for (int y = 0; y < height; ++y) {
     std::uint8_t* row = pixels + static_cast<std::size_t>(y) * rowBytes;

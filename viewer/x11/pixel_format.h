@@ -35,8 +35,9 @@ class PixelConverter {
  public:
   explicit PixelConverter(const PixelFormat& format);
 
-  // Converts `width` by `height` pixels, rows of `rowBytes` bytes.
-  void convert(std::uint8_t* pixels, int width, int height, std::size_t rowBytes) const;
+  // Converts `width` by `height` pixels, rows of `rowBytes` bytes. Cannot
+  // fail, so the decoding threads need not guard it.
+  void convert(std::uint8_t* pixels, int width, int height, std::size_t rowBytes) const noexcept;
 
  private:
   std::array<std::uint32_t, 256> red_{};  // a channel's bits for each 8-bit level
