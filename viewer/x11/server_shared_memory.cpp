@@ -10,7 +10,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "window_facts.h"
 #include "x11_errors.h"
 
 namespace zuk {
@@ -55,7 +57,8 @@ std::unique_ptr<ServerSharedMemory> ServerSharedMemory::passDescriptor(Display* 
   if (!offersDescriptors(display) || !onLocalSocket(display)) {
     return nullptr;
   }
-  const int descriptor = memfd_create("zuk-rack-vcr stage", MFD_CLOEXEC);
+  const std::string name = std::string(window_facts::kProgramName) + " stage";  // as /proc shows the mapping
+  const int descriptor = memfd_create(name.c_str(), MFD_CLOEXEC);
   if (descriptor < 0) {
     return nullptr;
   }

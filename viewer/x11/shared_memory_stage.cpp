@@ -74,9 +74,7 @@ bool SharedMemoryStage::serverSeesStage(unsigned height, unsigned depth) {
   bool seen = false;
   {
     XErrorTrap trap(display_);
-    const PixmapOwner column(display_, XCreatePixmap(display_, DefaultRootWindow(display_), 1, height, depth));
-    const GcOwner gc(XCreateGC(display_, column.get(), 0, nullptr), GcFree{display_});
-    XShmPutImage(display_, column.get(), gc.get(), image_.get(), 0, 0, 0, 0, 1, height, False);
+    const PixmapOwner column = putFirstColumn(height, depth);
     XImage* back = XGetImage(display_, column.get(), 0, 0, 1, height, AllPlanes, ZPixmap);
     if (back != nullptr) {
       seen = XGetPixel(back, 0, 0) == first && XGetPixel(back, 0, lastRow) == last;
@@ -95,12 +93,17 @@ bool SharedMemoryStage::serverSeesStage(unsigned height, unsigned depth) {
 // every row is shorter than a page, so the column touches every page. Not
 // waited for.
 void SharedMemoryStage::warmServerMapping(unsigned height, unsigned depth) {
-  {
-    const PixmapOwner column(display_, XCreatePixmap(display_, DefaultRootWindow(display_), 1, height, depth));
-    const GcOwner gc(XCreateGC(display_, column.get(), 0, nullptr), GcFree{display_});
-    XShmPutImage(display_, column.get(), gc.get(), image_.get(), 0, 0, 0, 0, 1, height, False);
-  }
+  putFirstColumn(height, depth);  // the pixmap goes at once, after the put
   XFlush(display_);
+}
+
+// Asks the server to put the stage's first column into a new pixmap one
+// pixel wide, which the caller owns.
+PixmapOwner SharedMemoryStage::putFirstColumn(unsigned height, unsigned depth) {
+  PixmapOwner column(display_, XCreatePixmap(display_, DefaultRootWindow(display_), 1, height, depth));
+  const GcOwner gc(XCreateGC(display_, column.get(), 0, nullptr), GcFree{display_});
+  XShmPutImage(display_, column.get(), gc.get(), image_.get(), 0, 0, 0, 0, 1, height, False);
+  return column;
 }
 
 void SharedMemoryStage::show(Drawable target, GC gc, const std::uint8_t* pixels, int rowBytes, int x, int y,

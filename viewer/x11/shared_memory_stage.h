@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "server_shared_memory.h"
+#include "x_owners.h"
 
 namespace zuk {
 
@@ -43,6 +44,7 @@ class SharedMemoryStage {
   void use(std::unique_ptr<ServerSharedMemory> memory);
   bool serverSeesStage(unsigned height, unsigned depth);
   void warmServerMapping(unsigned height, unsigned depth);
+  PixmapOwner putFirstColumn(unsigned height, unsigned depth);
 
   Display* display_;
   std::unique_ptr<XImage, ImageFree> image_;

@@ -11,6 +11,7 @@
 #include "shared_memory_stage.h"
 #include "startup_error.h"
 #include "visual.h"
+#include "window_atoms.h"
 #include "x11_errors.h"
 
 namespace zuk {
@@ -34,7 +35,10 @@ DisplayConnection connectToDisplay() {
 }  // namespace
 
 // The frames decode on the other processors from the first line to the
-// finish, while this thread connects and prepares. What keeps the start
+// finish, while this thread connects and prepares: every round trip to the
+// server before the window is made (the visual, the desktop's settings, the
+// monitors, the atoms that name the window's properties, the stage) is made
+// meanwhile. What keeps the start
 // short: the frame memory's huge pages (some 500 times fewer page faults
 // than 4 KiB pages, which virtual machines make slow); the first decoding
 // thread starting the others, so this thread connects at once (starting
@@ -50,11 +54,12 @@ X11Platform startX11Platform(const WindowDescription& description) {
   const PixelFormat format = visualFormat(display.get(), visual.visual, visual.depth);
   const DoubleClick doubleClick = readDoubleClickSettings(display.get(), screen);
   const ScreenArea openingArea = readOpeningArea(display.get(), screen);
+  const WindowAtoms atoms = internWindowAtoms(display.get());
   const AreaScale inner = description.innerPart();
   auto stage = std::make_unique<SharedMemoryStage>(display.get(), visual.visual, visual.depth, inner.partWidth,
                                                    inner.partHeight);
   DecodedFrames frames = decoding.finish(format);
-  X11Window window(display.get(), screen, visual, format, openingArea, description);
+  X11Window window(display.get(), screen, visual, format, openingArea, atoms, description);
   FrameProjector projector(display.get(), window, visual, inner, std::move(frames), std::move(stage));
   return X11Platform(std::move(display), std::move(window), std::move(projector), format, doubleClick, description);
 }

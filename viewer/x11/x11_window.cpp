@@ -6,8 +6,8 @@
 namespace zuk {
 
 X11Window::X11Window(Display* display, int screen, const VisualChoice& visual, const PixelFormat& format,
-                     const ScreenArea& openingArea, const WindowDescription& description)
-    : atoms_(internWindowAtoms(display)) {
+                     const ScreenArea& openingArea, const WindowAtoms& atoms, const WindowDescription& description)
+    : atoms_(atoms) {
   const Window root = RootWindow(display, screen);
   const int width = description.innerWidth;
   const int height = description.innerHeight;

@@ -19,9 +19,10 @@ namespace zuk {
 // map that a visual other than the screen's default needs.
 class X11Window {
  public:
-  // The window is placed in `openingArea` as placeWindow says.
+  // The window is placed in `openingArea` as placeWindow says; `atoms`
+  // name its properties.
   X11Window(Display* display, int screen, const VisualChoice& visual, const PixelFormat& format,
-            const ScreenArea& openingArea, const WindowDescription& description);
+            const ScreenArea& openingArea, const WindowAtoms& atoms, const WindowDescription& description);
 
   Window top() const { return top_.get(); }
   Window area() const { return area_; }
